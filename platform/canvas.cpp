@@ -1,0 +1,309 @@
+#include "platform/canvas.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+namespace pf {
+
+namespace {
+
+// Shortest decimal text that reads back as the same float.
+std::string Num(float v) {
+  if (v == 0.0f) return "0";
+  char buf[32];
+  for (int prec = 1; prec <= 9; ++prec) {
+    std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  std::string s = buf;
+  // Plain notation for the magnitudes a page uses.
+  if (s.find('e') != std::string::npos && std::fabs(v) >= 1e-4f && std::fabs(v) < 1e9f) {
+    std::snprintf(buf, sizeof buf, "%.9f", static_cast<double>(v));
+    s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+std::string LogFont(const std::string& cp932) {
+  std::string n = ToUtf8(cp932);
+  for (char& c : n)
+    if (c == ' ') c = '_';
+  return n.empty() ? "-" : n;
+}
+
+std::string Quote(const std::string& utf8) {
+  std::string q = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
+// Bounding box of an operation in logical units, pen and glyph overhang included.
+void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
+  float m = op.penWidth;
+  switch (op.kind) {
+    case DrawOp::kCircle:
+      *x0 = op.x1 - op.x2 - m; *x1 = op.x1 + op.x2 + m;
+      *y0 = op.y1 - op.x2 - m; *y1 = op.y1 + op.x2 + m;
+      return;
+    case DrawOp::kPoly: {
+      *x0 = *y0 = 1e30f; *x1 = *y1 = -1e30f;
+      for (const Point& p : op.points) {
+        *x0 = std::fmin(*x0, p.x - m); *x1 = std::fmax(*x1, p.x + m);
+        *y0 = std::fmin(*y0, p.y - m); *y1 = std::fmax(*y1, p.y + m);
+      }
+      return;
+    }
+    case DrawOp::kText: {
+      float w = TextCellsWidth(op.text, op.fontSize, op.magH);
+      float h = op.fontSize * op.magV;
+      *x0 = op.x1 - h; *x1 = op.x1 + w + h;  // generous: italic and wide glyphs overhang
+      *y0 = op.y1 - h; *y1 = op.y1 + 2 * h;
+      return;
+    }
+    default:
+      *x0 = std::fmin(op.x1, op.x2) - m; *x1 = std::fmax(op.x1, op.x2) + m;
+      *y0 = std::fmin(op.y1, op.y2) - m; *y1 = std::fmax(op.y1, op.y2) + m;
+  }
+}
+
+bool OffPage(const DrawOp& op) {
+  float x0, y0, x1, y1;
+  Bounds(op, &x0, &y0, &x1, &y1);
+  return x1 < 0 || y1 < 0 || x0 > kAreaWidth || y0 > kAreaHeight;
+}
+
+// Same place and shape: a later one repaints every pixel the earlier one painted.
+bool SameGeometry(const DrawOp& a, const DrawOp& b) {
+  if (a.kind != b.kind || a.x1 != b.x1 || a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2 ||
+      a.penWidth != b.penWidth)
+    return false;
+  switch (a.kind) {
+    case DrawOp::kCircle: return a.filled == b.filled;
+    case DrawOp::kPoly:
+      if (a.points.size() != b.points.size()) return false;
+      for (size_t i = 0; i < a.points.size(); ++i)
+        if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
+      return true;
+    case DrawOp::kText:
+      return a.text == b.text && a.magH == b.magH && a.magV == b.magV && a.fontName == b.fontName &&
+             a.fontSize == b.fontSize && a.bold == b.bold && a.italic == b.italic;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+void Canvas::Log(const std::string& line) {
+  if (log_) {
+    std::fputs(line.c_str(), log_);
+    std::fputc('\n', log_);
+  }
+  if (capture_) {
+    captured_ += line;
+    captured_ += '\n';
+  }
+}
+
+size_t Canvas::LiveOps() const { return ops_.size() - dead_; }
+
+void Canvas::Add(DrawOp op) {
+  ++generation_;
+  if (OffPage(op)) return;
+  float nx0 = 0, ny0 = 0, nx1 = 0, ny1 = 0;
+  bool covers = op.kind == DrawOp::kFill;
+  if (covers) {
+    nx0 = std::fmin(op.x1, op.x2); nx1 = std::fmax(op.x1, op.x2);
+    ny0 = std::fmin(op.y1, op.y2); ny1 = std::fmax(op.y1, op.y2);
+  }
+  for (DrawOp& old : ops_) {
+    if (!old.live) continue;
+    bool gone = SameGeometry(old, op);
+    if (!gone && covers) {
+      float x0, y0, x1, y1;
+      Bounds(old, &x0, &y0, &x1, &y1);
+      gone = x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1;
+    }
+    if (gone) {
+      old.live = false;
+      ++dead_;
+    }
+  }
+  ops_.push_back(std::move(op));
+  if (dead_ > 256 && dead_ * 2 > ops_.size()) {
+    std::vector<DrawOp> keep;
+    keep.reserve(ops_.size() - dead_);
+    for (DrawOp& o : ops_)
+      if (o.live) keep.push_back(std::move(o));
+    ops_.swap(keep);
+    dead_ = 0;
+  }
+}
+
+void Canvas::Clear() {
+  Log("cls");
+  ops_.clear();
+  dead_ = 0;
+  ++generation_;
+}
+
+void Canvas::Line(float x1, float y1, float x2, float y2, int colour) {
+  Log("line " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
+      " w=" + Num(st_.penWidth));
+  DrawOp op;
+  op.kind = DrawOp::kLine;
+  op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour; op.penWidth = st_.penWidth;
+  Add(std::move(op));
+}
+
+void Canvas::Box(float x1, float y1, float x2, float y2, int colour) {
+  Log("box " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
+      " w=" + Num(st_.penWidth));
+  DrawOp op;
+  op.kind = DrawOp::kBox;
+  op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour; op.penWidth = st_.penWidth;
+  Add(std::move(op));
+}
+
+void Canvas::Fill(float x1, float y1, float x2, float y2, int colour, int fillColour) {
+  Log("fill " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
+      " f=" + std::to_string(fillColour) + " w=" + Num(st_.penWidth));
+  DrawOp op;
+  op.kind = DrawOp::kFill;
+  op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour; op.fillColour = fillColour;
+  op.penWidth = st_.penWidth;
+  Add(std::move(op));
+}
+
+void Canvas::Circle(float x, float y, float r, int colour, bool filled) {
+  Log("circle " + Num(x) + " " + Num(y) + " " + Num(r) + " c=" + std::to_string(colour) +
+      " fill=" + (filled ? "1" : "0") + " w=" + Num(st_.penWidth));
+  DrawOp op;
+  op.kind = DrawOp::kCircle;
+  op.x1 = x; op.y1 = y; op.x2 = r; op.colour = colour; op.filled = filled; op.penWidth = st_.penWidth;
+  Add(std::move(op));
+}
+
+void Canvas::Poly(const std::vector<Point>& pts, int colour) {
+  std::string line = "poly c=" + std::to_string(colour) + " w=" + Num(st_.penWidth);
+  for (const Point& p : pts) line += " " + Num(p.x) + "," + Num(p.y);
+  Log(line);
+  DrawOp op;
+  op.kind = DrawOp::kPoly;
+  op.points = pts; op.colour = colour; op.penWidth = st_.penWidth;
+  if (!pts.empty()) { op.x1 = pts[0].x; op.y1 = pts[0].y; }
+  Add(std::move(op));
+}
+
+void Canvas::Text(float x, float y, float magH, float magV, int colour, const std::string& cp932) {
+  Log("text " + Num(x) + " " + Num(y) + " mx=" + Num(magH) + " my=" + Num(magV) + " c=" + std::to_string(colour) +
+      " font=" + LogFont(st_.fontName) + " size=" + Num(st_.fontSize) + " bold=" + (st_.bold ? "1" : "0") +
+      " italic=" + (st_.italic ? "1" : "0") + " " + Quote(ToUtf8(cp932)));
+  DrawOp op;
+  op.kind = DrawOp::kText;
+  op.x1 = x; op.y1 = y; op.magH = magH; op.magV = magV; op.colour = colour; op.text = cp932;
+  op.fontName = st_.fontName; op.fontSize = st_.fontSize; op.bold = st_.bold; op.italic = st_.italic;
+  op.penWidth = 0;
+  Add(std::move(op));
+}
+
+void PaletteRgb(int colour, double* r, double* g, double* b) {
+  // Chosen to read on the white page: 13 is yellow, 11 light blue; 9 (prompt text) reads on the
+  // bar fills 4 and 12, 5 on 13, and 13 and 15 on the menu panel 10.
+  static const unsigned char rgb[16][3] = {
+      {0, 0, 0},       {0, 0, 160},     {170, 0, 0},     {200, 0, 0},    {0, 110, 0},   {0, 0, 230},
+      {0, 140, 140},   {120, 60, 0},    {90, 90, 90},    {255, 255, 255}, {40, 40, 120}, {110, 200, 255},
+      {150, 40, 110},  {250, 225, 0},   {190, 190, 190}, {255, 255, 255}};
+  int c = colour & 15;
+  *r = rgb[c][0] / 255.0;
+  *g = rgb[c][1] / 255.0;
+  *b = rgb[c][2] / 255.0;
+}
+
+void Canvas::Render(cairo_t* cr, double scale) const {
+  cairo_save(cr);
+  cairo_scale(cr, scale, scale);
+  double r, g, b;
+  PaletteRgb(15, &r, &g, &b);
+  cairo_set_source_rgb(cr, r, g, b);
+  cairo_paint(cr);
+  cairo_rectangle(cr, 0, 0, kAreaWidth, kAreaHeight);
+  cairo_clip(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  for (const DrawOp& op : ops_) {
+    if (!op.live) continue;
+    PaletteRgb(op.colour, &r, &g, &b);
+    cairo_set_line_width(cr, op.penWidth > 0 ? op.penWidth : 1);
+    switch (op.kind) {
+      case DrawOp::kLine:
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_move_to(cr, op.x1, op.y1);
+        cairo_line_to(cr, op.x2, op.y2);
+        cairo_stroke(cr);
+        break;
+      case DrawOp::kBox:
+      case DrawOp::kFill: {
+        double x = std::fmin(op.x1, op.x2), y = std::fmin(op.y1, op.y2);
+        double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
+        if (op.kind == DrawOp::kFill) {
+          double fr, fg, fb;
+          PaletteRgb(op.fillColour, &fr, &fg, &fb);
+          cairo_set_source_rgb(cr, fr, fg, fb);
+          cairo_rectangle(cr, x, y, w, h);
+          cairo_fill(cr);
+        }
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_stroke(cr);
+        break;
+      }
+      case DrawOp::kCircle:
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_new_path(cr);
+        cairo_arc(cr, op.x1, op.y1, op.x2, 0, 2 * M_PI);
+        if (op.filled) cairo_fill(cr); else cairo_stroke(cr);
+        break;
+      case DrawOp::kPoly:
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        for (size_t i = 0; i < op.points.size(); ++i) {
+          if (i == 0) cairo_move_to(cr, op.points[i].x, op.points[i].y);
+          else cairo_line_to(cr, op.points[i].x, op.points[i].y);
+        }
+        cairo_stroke(cr);
+        break;
+      case DrawOp::kText:
+        cairo_set_source_rgb(cr, r, g, b);
+        DrawTextCells(cr, op);
+        break;
+    }
+  }
+  cairo_restore(cr);
+}
+
+bool Canvas::WritePng(const std::string& path, double scale) const {
+  int w = static_cast<int>(std::lround(kAreaWidth * scale));
+  int h = static_cast<int>(std::lround(kAreaHeight * scale));
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(surf);
+  Render(cr, scale);
+  cairo_destroy(cr);
+  bool ok = cairo_surface_write_to_png(surf, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surf);
+  return ok;
+}
+
+}  // namespace pf

@@ -1,0 +1,101 @@
+#pragma once
+// The persistent drawing of one program window, in the logical units of the 1440 x 900 drawing
+// area. Every platform drawing operation lands here: it is written to the draw log (when one is
+// open) and kept in a display list from which either backend renders the page at any pixel
+// size. An operation that repaints exactly what an earlier one painted (the same shape, or the
+// same text in the same place) replaces it, and a filled box drops what it covers, so erasing by
+// redrawing in colour 15 leaves no fringe and the list stays small however long a pupil works.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+
+namespace pf {
+
+constexpr float kAreaWidth = 1440.0f;
+constexpr float kAreaHeight = 900.0f;
+
+struct Point {
+  float x, y;
+};
+
+// Drawing settings that the program changes with the font and pen operations.
+struct DrawState {
+  std::string fontName;  // CP932, as the program selected it
+  float fontSize = 16;
+  bool bold = false;
+  bool italic = false;
+  float penWidth = 1;
+};
+
+struct DrawOp {
+  enum Kind { kLine, kBox, kFill, kCircle, kPoly, kText } kind = kLine;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle: x1,y1 centre, x2 radius
+  int colour = 0;
+  int fillColour = 0;       // kFill
+  bool filled = false;      // kCircle
+  float penWidth = 1;
+  std::vector<Point> points;  // kPoly
+  // kText
+  std::string text;  // CP932
+  float magH = 1, magV = 1;
+  std::string fontName;
+  float fontSize = 16;
+  bool bold = false, italic = false;
+  bool live = true;
+};
+
+class Canvas {
+ public:
+  Canvas();
+  ~Canvas();
+
+  // Drawing operations (colours are palette numbers 0 to 15).
+  void Clear();
+  void Line(float x1, float y1, float x2, float y2, int colour);
+  void Box(float x1, float y1, float x2, float y2, int colour);
+  void Fill(float x1, float y1, float x2, float y2, int colour, int fillColour);
+  void Circle(float x, float y, float r, int colour, bool filled);
+  void Poly(const std::vector<Point>& pts, int colour);
+  // Text with the top-left corner of its first glyph cell at (x, y).
+  void Text(float x, float y, float magH, float magV, int colour, const std::string& cp932);
+
+  DrawState& State() { return st_; }
+  const DrawState& State() const { return st_; }
+
+  // The draw log: one line per operation, in the format the replay driver writes.
+  void OpenLog(std::FILE* f) { log_ = f; }
+  // Also collect the log in memory (tests read it back).
+  void CaptureLog(bool on) { capture_ = on; captured_.clear(); }
+  const std::string& CapturedLog() const { return captured_; }
+  void ClearCapturedLog() { captured_.clear(); }
+
+  // Renders the whole page onto `cr`, which the caller has scaled so that one logical unit is
+  // `scale` device pixels.
+  void Render(cairo_t* cr, double scale) const;
+  // Writes the page at 1440 x 900 pixels as PNG; returns false when the file cannot be written.
+  bool WritePng(const std::string& path, double scale = 1.0) const;
+
+  // Bumped by every change, so a window presents only when something changed.
+  unsigned long Generation() const { return generation_; }
+  size_t LiveOps() const;
+
+ private:
+  void Add(DrawOp op);
+  void Log(const std::string& line);
+
+  DrawState st_;
+  std::vector<DrawOp> ops_;
+  size_t dead_ = 0;
+  std::FILE* log_ = nullptr;
+  bool capture_ = false;
+  std::string captured_;
+  unsigned long generation_ = 0;
+};
+
+// The RGB of a palette colour (0-15).
+void PaletteRgb(int colour, double* r, double* g, double* b);
+
+}  // namespace pf

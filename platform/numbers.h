@@ -1,0 +1,18 @@
+#pragma once
+// Numbers are single precision throughout, as the lessons compute them.
+#include <string>
+
+namespace pf {
+
+// INT: the largest whole number not above x.
+float Int(float x);
+// The value of the number at the start of a text: an optional minus sign, digits and at most
+// one point, read up to the first character that cannot continue it; 0 when there is none.
+float Val(const std::string& s);
+// The short text of a number: a leading blank when not negative, no zero before the point
+// below magnitude 1, at most 6 significant digits, no trailing zeros; -0 is " 0".
+std::string Str(float x);
+// a / b, raising the division-by-zero runtime error when b is 0.
+float Div(float a, float b);
+
+}  // namespace pf

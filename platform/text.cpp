@@ -1,0 +1,141 @@
+#include "platform/text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace pf {
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+namespace {
+
+std::string Convert(const char* to, const char* from, const std::string& in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert to CP932");
+  std::string out(in.size() * 4 + 8, '\0');
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char* dst = out.data();
+  size_t dstLeft = out.size();
+  while (srcLeft > 0) {
+    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+      if (errno == EILSEQ || errno == EINVAL) {
+        // A character the other side lacks: keep a "?" so the page still shows something.
+        ++src;
+        --srcLeft;
+        if (dstLeft > 0) {
+          *dst++ = '?';
+          --dstLeft;
+        }
+      } else {
+        break;
+      }
+    }
+  }
+  iconv_close(cd);
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+// Start of the character that holds byte `i` is not needed: texts are always walked from the
+// start, which is the only way to tell a trail byte from a one-byte character in CP932.
+int CharBytes(const std::string& s, size_t i) {
+  return (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+}
+
+// Byte offset of character number `n` (0-based), or s.size() when the text is shorter.
+size_t CharOffset(const std::string& s, int n) {
+  size_t i = 0;
+  while (n > 0 && i < s.size()) {
+    i += CharBytes(s, i);
+    --n;
+  }
+  return i;
+}
+
+}  // namespace
+
+const std::string& J(const char* utf8) {
+  static std::mutex mu;
+  static std::unordered_map<const char*, std::string> cache;
+  std::lock_guard<std::mutex> lock(mu);
+  auto it = cache.find(utf8);
+  if (it != cache.end()) return it->second;
+  return cache.emplace(utf8, ToCp932(utf8)).first->second;
+}
+
+std::string ToCp932(const std::string& utf8) { return Convert("CP932", "UTF-8", utf8); }
+std::string ToUtf8(const std::string& cp932) { return Convert("UTF-8", "CP932", cp932); }
+
+int Len(const std::string& s) { return static_cast<int>(s.size()); }
+
+std::string Mid(const std::string& s, int start, int count) {
+  if (start < 1 || start > Len(s) || count == 0) return "";
+  size_t from = static_cast<size_t>(start - 1);
+  if (count < 0) return s.substr(from);
+  return s.substr(from, static_cast<size_t>(count));
+}
+
+std::string Left(const std::string& s, int count) {
+  if (count <= 0) return "";
+  return s.substr(0, static_cast<size_t>(count));
+}
+
+std::string Right(const std::string& s, int count) {
+  if (count <= 0) return "";
+  if (count >= Len(s)) return s;
+  return s.substr(s.size() - static_cast<size_t>(count));
+}
+
+int Instr(const std::string& s, const std::string& what, int start) {
+  if (start < 1) start = 1;
+  if (start > Len(s) + 1) return 0;
+  size_t p = s.find(what, static_cast<size_t>(start - 1));
+  return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+int KLen(const std::string& s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size(); i += CharBytes(s, i)) ++n;
+  return n;
+}
+
+std::string KMid(const std::string& s, int start, int count) {
+  if (start < 1 || count == 0) return "";
+  size_t from = CharOffset(s, start - 1);
+  if (from >= s.size()) return "";
+  if (count < 0) return s.substr(from);
+  size_t to = from;
+  for (int n = 0; n < count && to < s.size(); ++n) to += CharBytes(s, to);
+  return s.substr(from, to - from);
+}
+
+std::string KLeft(const std::string& s, int count) { return count <= 0 ? "" : s.substr(0, CharOffset(s, count)); }
+
+std::string KRight(const std::string& s, int count) {
+  int n = KLen(s);
+  if (count <= 0) return "";
+  if (count >= n) return s;
+  return s.substr(CharOffset(s, n - count));
+}
+
+int KInstr(const std::string& s, const std::string& what, int start) {
+  if (start < 1) start = 1;
+  size_t i = CharOffset(s, start - 1);
+  int pos = start;
+  if (i > s.size()) return 0;
+  for (; i <= s.size(); ++pos) {
+    if (s.compare(i, what.size(), what) == 0 && i + what.size() <= s.size()) return pos;
+    if (i == s.size()) break;
+    i += CharBytes(s, i);
+  }
+  return 0;
+}
+
+std::string Chr(int code) { return std::string(1, static_cast<char>(code & 0xFF)); }
+
+}  // namespace pf

@@ -1,0 +1,4 @@
+#include "lessons/orvane/orvane.h"
+#include "programs/window_main.h"
+
+int main() { return RunInWindow(OrvaneProgram()); }

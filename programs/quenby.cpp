@@ -1,0 +1,4 @@
+#include "lessons/quenby/quenby.h"
+#include "programs/window_main.h"
+
+int main() { return RunInWindow(QuenbyProgram()); }

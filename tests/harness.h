@@ -1,0 +1,52 @@
+#pragma once
+// A small fixture for the suites: a headless runtime with a key script, the draw log captured in
+// memory, and a state started as a program starts it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/headless.h"
+#include "platform/runtime.h"
+#include "shell/program.h"
+#include "shell/shared_state.h"
+
+struct Headless {
+  explicit Headless(const std::string& keys = "");
+  // Replaces the key script.
+  void Keys(const std::string& keys);
+  // The draw log captured since the last Reset (or since construction).
+  const std::string& Log() const { return rt.canvas().CapturedLog(); }
+  std::vector<std::string> LogLines() const;
+  void ResetLog() { rt.canvas().ClearCapturedLog(); }
+
+  pf::HeadlessBackend backend;
+  pf::Runtime rt;
+};
+
+// A shared state on a headless runtime, already through start-up (the arrays dimensioned).
+template <typename State = SharedState>
+struct Started : Headless {
+  explicit Started(const std::string& keys = "", const char* time = "12:00:00") : Headless(keys), s(rt) {
+    rt.SetTimeOfDay(time);
+    StartUp();
+    ResetLog();
+  }
+  void StartUp();
+  State s;
+};
+
+void StartForTest(SharedState& s);
+template <typename State>
+void Started<State>::StartUp() { StartForTest(s); }
+
+// Runs a whole program headless from start-up, as the replay driver does.
+struct Replay {
+  RunResult result;
+  std::string log;
+  std::vector<std::string> lines;
+};
+Replay RunReplay(const std::string& program, const std::string& keys, const std::string& time = "12:00:00");
+
+// The lines of `log` that start with `prefix`.
+std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
