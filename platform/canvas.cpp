@@ -57,6 +57,7 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
       *y0 = op.y1 - op.x2 - m; *y1 = op.y1 + op.x2 + m;
       return;
     case DrawOp::kPoly: {
+      m *= 5;  // a sharp mitred corner reaches out up to five pen widths
       *x0 = *y0 = 1e30f; *x1 = *y1 = -1e30f;
       for (const Point& p : op.points) {
         *x0 = std::fmin(*x0, p.x - m); *x1 = std::fmax(*x1, p.x + m);
@@ -66,7 +67,7 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
     }
     case DrawOp::kText: {
       float w = TextCellsWidth(op.text, op.fontSize, op.magH);
-      float h = op.fontSize * op.magV;
+      float h = op.fontSize * std::fabs(op.magV);
       *x0 = op.x1 - h; *x1 = op.x1 + w + h;  // generous: italic and wide glyphs overhang
       *y0 = op.y1 - h; *y1 = op.y1 + 2 * h;
       return;
@@ -75,12 +76,6 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
       *x0 = std::fmin(op.x1, op.x2) - m; *x1 = std::fmax(op.x1, op.x2) + m;
       *y0 = std::fmin(op.y1, op.y2) - m; *y1 = std::fmax(op.y1, op.y2) + m;
   }
-}
-
-bool OffPage(const DrawOp& op) {
-  float x0, y0, x1, y1;
-  Bounds(op, &x0, &y0, &x1, &y1);
-  return x1 < 0 || y1 < 0 || x0 > kAreaWidth || y0 > kAreaHeight;
 }
 
 // Same place and shape: a later one repaints every pixel the earlier one painted.
@@ -120,9 +115,33 @@ void Canvas::Log(const std::string& line) {
 
 size_t Canvas::LiveOps() const { return ops_.size() - dead_; }
 
+void Canvas::Touch(float x0, float y0, float x1, float y1) {
+  if (!damage_.any) {
+    damage_ = Damage{true, x0, y0, x1, y1};
+    return;
+  }
+  damage_.x0 = std::fmin(damage_.x0, x0); damage_.y0 = std::fmin(damage_.y0, y0);
+  damage_.x1 = std::fmax(damage_.x1, x1); damage_.y1 = std::fmax(damage_.y1, y1);
+}
+
+Canvas::Damage Canvas::TakeDamage() {
+  Damage d = damage_;
+  damage_ = Damage();
+  if (d.any) {
+    d.x0 = std::fmax(d.x0, 0.0f); d.y0 = std::fmax(d.y0, 0.0f);
+    d.x1 = std::fmin(d.x1, kAreaWidth); d.y1 = std::fmin(d.y1, kAreaHeight);
+    d.any = d.x0 < d.x1 && d.y0 < d.y1;
+  }
+  return d;
+}
+
 void Canvas::Add(DrawOp op) {
+  // Nothing of an operation wholly outside the area can show: it costs no more than this test.
+  float bx0, by0, bx1, by1;
+  Bounds(op, &bx0, &by0, &bx1, &by1);
+  if (bx1 < 0 || by1 < 0 || bx0 > kAreaWidth || by0 > kAreaHeight) return;
   ++generation_;
-  if (OffPage(op)) return;
+  Touch(bx0, by0, bx1, by1);
   float nx0 = 0, ny0 = 0, nx1 = 0, ny1 = 0;
   bool covers = op.kind == DrawOp::kFill;
   if (covers) {
@@ -140,6 +159,9 @@ void Canvas::Add(DrawOp op) {
     if (gone) {
       old.live = false;
       ++dead_;
+      float x0, y0, x1, y1;
+      Bounds(old, &x0, &y0, &x1, &y1);
+      Touch(x0, y0, x1, y1);
     }
   }
   ops_.push_back(std::move(op));
@@ -158,10 +180,11 @@ void Canvas::Clear() {
   ops_.clear();
   dead_ = 0;
   ++generation_;
+  damage_ = Damage{true, 0, 0, kAreaWidth, kAreaHeight};
 }
 
 void Canvas::Line(float x1, float y1, float x2, float y2, int colour) {
-  Log("line " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
+  if (Logging()) Log("line " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
       " w=" + Num(st_.penWidth));
   DrawOp op;
   op.kind = DrawOp::kLine;
@@ -170,7 +193,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, int colour) {
 }
 
 void Canvas::Box(float x1, float y1, float x2, float y2, int colour) {
-  Log("box " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
+  if (Logging()) Log("box " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
       " w=" + Num(st_.penWidth));
   DrawOp op;
   op.kind = DrawOp::kBox;
@@ -179,7 +202,7 @@ void Canvas::Box(float x1, float y1, float x2, float y2, int colour) {
 }
 
 void Canvas::Fill(float x1, float y1, float x2, float y2, int colour, int fillColour) {
-  Log("fill " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
+  if (Logging()) Log("fill " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
       " f=" + std::to_string(fillColour) + " w=" + Num(st_.penWidth));
   DrawOp op;
   op.kind = DrawOp::kFill;
@@ -189,7 +212,7 @@ void Canvas::Fill(float x1, float y1, float x2, float y2, int colour, int fillCo
 }
 
 void Canvas::Circle(float x, float y, float r, int colour, bool filled) {
-  Log("circle " + Num(x) + " " + Num(y) + " " + Num(r) + " c=" + std::to_string(colour) +
+  if (Logging()) Log("circle " + Num(x) + " " + Num(y) + " " + Num(r) + " c=" + std::to_string(colour) +
       " fill=" + (filled ? "1" : "0") + " w=" + Num(st_.penWidth));
   DrawOp op;
   op.kind = DrawOp::kCircle;
@@ -198,9 +221,11 @@ void Canvas::Circle(float x, float y, float r, int colour, bool filled) {
 }
 
 void Canvas::Poly(const std::vector<Point>& pts, int colour) {
-  std::string line = "poly c=" + std::to_string(colour) + " w=" + Num(st_.penWidth);
-  for (const Point& p : pts) line += " " + Num(p.x) + "," + Num(p.y);
-  Log(line);
+  if (Logging()) {
+    std::string line = "poly c=" + std::to_string(colour) + " w=" + Num(st_.penWidth);
+    for (const Point& p : pts) line += " " + Num(p.x) + "," + Num(p.y);
+    Log(line);
+  }
   DrawOp op;
   op.kind = DrawOp::kPoly;
   op.points = pts; op.colour = colour; op.penWidth = st_.penWidth;
@@ -209,7 +234,7 @@ void Canvas::Poly(const std::vector<Point>& pts, int colour) {
 }
 
 void Canvas::Text(float x, float y, float magH, float magV, int colour, const std::string& cp932) {
-  Log("text " + Num(x) + " " + Num(y) + " mx=" + Num(magH) + " my=" + Num(magV) + " c=" + std::to_string(colour) +
+  if (Logging()) Log("text " + Num(x) + " " + Num(y) + " mx=" + Num(magH) + " my=" + Num(magV) + " c=" + std::to_string(colour) +
       " font=" + LogFont(st_.fontName) + " size=" + Num(st_.fontSize) + " bold=" + (st_.bold ? "1" : "0") +
       " italic=" + (st_.italic ? "1" : "0") + " " + Quote(ToUtf8(cp932)));
   DrawOp op;
@@ -224,9 +249,22 @@ void PaletteRgb(int colour, double* r, double* g, double* b) {
   // Chosen to read on the white page: 13 is yellow, 11 light blue; 9 (prompt text) reads on the
   // bar fills 4 and 12, 5 on 13, and 13 and 15 on the menu panel 10.
   static const unsigned char rgb[16][3] = {
-      {0, 0, 0},       {0, 0, 160},     {170, 0, 0},     {200, 0, 0},    {0, 110, 0},   {0, 0, 230},
-      {0, 140, 140},   {120, 60, 0},    {90, 90, 90},    {255, 255, 255}, {40, 40, 120}, {110, 200, 255},
-      {150, 40, 110},  {250, 225, 0},   {190, 190, 190}, {255, 255, 255}};
+      {0, 0, 0},       // 0 text
+      {0, 0, 150},     // 1 navy
+      {200, 90, 0},    // 2 orange
+      {210, 0, 0},     // 3 red: answers, positive quantities
+      {0, 110, 0},     // 4 green: key-wait bar
+      {0, 0, 230},     // 5 blue: answers, negative quantities, typed input
+      {0, 130, 130},   // 6 teal
+      {160, 0, 160},   // 7 magenta: step headings, zero points
+      {100, 100, 100}, // 8 grey
+      {255, 255, 255}, // 9 white: text of the prompt bars
+      {40, 40, 120},   // 10 dark blue: the menu panel
+      {120, 200, 255}, // 11 light blue
+      {150, 40, 110},  // 12 plum: next-step bar
+      {255, 230, 0},   // 13 yellow
+      {195, 195, 195}, // 14 light grey
+      {255, 255, 255}};// 15 the page
   int c = colour & 15;
   *r = rgb[c][0] / 255.0;
   *g = rgb[c][1] / 255.0;
@@ -242,9 +280,16 @@ void Canvas::Render(cairo_t* cr, double scale) const {
   cairo_paint(cr);
   cairo_rectangle(cr, 0, 0, kAreaWidth, kAreaHeight);
   cairo_clip(cr);
+  // Only what meets the part being repainted is drawn.
+  double cx0, cy0, cx1, cy1;
+  cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   for (const DrawOp& op : ops_) {
     if (!op.live) continue;
+    float x0, y0, x1, y1;
+    Bounds(op, &x0, &y0, &x1, &y1);
+    if (x1 < cx0 || y1 < cy0 || x0 > cx1 || y0 > cy1) continue;
     PaletteRgb(op.colour, &r, &g, &b);
     cairo_set_line_width(cr, op.penWidth > 0 ? op.penWidth : 1);
     switch (op.kind) {
@@ -278,7 +323,6 @@ void Canvas::Render(cairo_t* cr, double scale) const {
         break;
       case DrawOp::kPoly:
         cairo_set_source_rgb(cr, r, g, b);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         for (size_t i = 0; i < op.points.size(); ++i) {
           if (i == 0) cairo_move_to(cr, op.points[i].x, op.points[i].y);
           else cairo_line_to(cr, op.points[i].x, op.points[i].y);

@@ -82,9 +82,19 @@ class Canvas {
   unsigned long Generation() const { return generation_; }
   size_t LiveOps() const;
 
+  // The part of the page that changed since the last call (logical units), so that a window
+  // repaints only that part: empty when nothing changed, the whole area after a clear.
+  struct Damage {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  Damage TakeDamage();
+
  private:
   void Add(DrawOp op);
+  bool Logging() const { return log_ || capture_; }
   void Log(const std::string& line);
+  void Touch(float x0, float y0, float x1, float y1);
 
   DrawState st_;
   std::vector<DrawOp> ops_;
@@ -93,6 +103,7 @@ class Canvas {
   bool capture_ = false;
   std::string captured_;
   unsigned long generation_ = 0;
+  Damage damage_;
 };
 
 // The RGB of a palette colour (0-15).

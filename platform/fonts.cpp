@@ -1,11 +1,213 @@
 #include "platform/fonts.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <strings.h>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/text.h"
 
 namespace pf {
+
+namespace {
+
+// The installed families behind the programs' font names.
+enum Family { kGothic, kSerif, kExtra, kFallback, kFamilies };
+
+struct FamilySpec {
+  const char* fcFamily;  // what fontconfig is asked for
+  const char* package;   // where it comes from, for the message when it is missing
+};
+constexpr FamilySpec kSpecs[kFamilies] = {
+    {"IPAGothic", "fonts-ipafont-gothic"},
+    {"Liberation Serif", "fonts-liberation2"},
+    // The symbol font of the formulas: its few characters are mapped to Unicode and drawn from
+    // a serif face, whose script l is the nearest to the formulas' litre sign.
+    {"Liberation Serif", "fonts-liberation2"},
+    {"DejaVu Sans", "fonts-dejavu-core"},
+};
+
+// What the symbol font's characters stand for.
+char32_t ExtraChar(char32_t c) {
+  switch (c) {
+    case U'l': return U'\u2113';  // script small l
+    default: return c;
+  }
+}
+
+struct Glyph {
+  unsigned long index = 0;
+  double advance = 0;  // in ems
+};
+
+// One loaded style (bold, italic) of one family.
+struct Face {
+  bool loaded = false;
+  cairo_font_face_t* face = nullptr;
+  cairo_scaled_font_t* unit = nullptr;  // at 1000 units an em, for glyph indices and advances
+  FcCharSet* charset = nullptr;
+  bool shear = false;  // italic asked of a face that has none: slant it
+  double baseline = 0.88;  // of the cell height, from the top
+  std::unordered_map<char32_t, Glyph> glyphs;
+
+  bool Has(char32_t c) const { return charset && FcCharSetHasChar(charset, c); }
+
+  const Glyph& Get(char32_t c) {
+    auto it = glyphs.find(c);
+    if (it != glyphs.end()) return it->second;
+    Glyph g;
+    char utf8[8];
+    int n = 0;
+    if (c < 0x80) utf8[n++] = static_cast<char>(c);
+    else if (c < 0x800) { utf8[n++] = static_cast<char>(0xC0 | (c >> 6)); utf8[n++] = static_cast<char>(0x80 | (c & 0x3F)); }
+    else if (c < 0x10000) {
+      utf8[n++] = static_cast<char>(0xE0 | (c >> 12));
+      utf8[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8[n++] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8[n++] = static_cast<char>(0xF0 | (c >> 18));
+      utf8[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      utf8[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8[n++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    cairo_glyph_t* gs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(unit, 0, 0, utf8, n, &gs, &count, nullptr, nullptr, nullptr) ==
+            CAIRO_STATUS_SUCCESS &&
+        count == 1) {
+      cairo_text_extents_t ext;
+      cairo_scaled_font_glyph_extents(unit, gs, 1, &ext);
+      g.index = gs[0].index;
+      g.advance = ext.x_advance / 1000.0;
+    }
+    cairo_glyph_free(gs);
+    return glyphs.emplace(c, g).first->second;
+  }
+};
+
+struct Fonts {
+  std::mutex mu;
+  Face faces[kFamilies][2][2];
+  bool reported[kFamilies] = {};
+  std::unordered_map<std::string, Family> byName;  // CP932 name -> family
+  cairo_font_options_t* options = nullptr;
+
+  Fonts() {
+    FcInit();
+    options = cairo_font_options_create();
+    // Glyphs are stretched to their cells, so outlines are drawn unhinted at their true shape.
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  }
+
+  Family FamilyOf(const std::string& cp932) {
+    auto it = byName.find(cp932);
+    if (it != byName.end()) return it->second;
+    std::string n = ToUtf8(cp932);
+    Family f = kGothic;  // the programs' own face for any name they did not choose on purpose
+    if (n == "Times New Roman") f = kSerif;
+    else if (n == "MT Extra") f = kExtra;
+    return byName.emplace(cp932, f).first->second;
+  }
+
+  static bool FamilyIs(FcPattern* p, const char* want) {
+    FcChar8* s = nullptr;
+    for (int i = 0; FcPatternGetString(p, FC_FAMILY, i, &s) == FcResultMatch; ++i)
+      if (strcasecmp(reinterpret_cast<const char*>(s), want) == 0) return true;
+    return false;
+  }
+
+  // Finds the family's face of that style through fontconfig; nullptr when it is not installed
+  // (and `any` is false).
+  static FcPattern* Match(const char* family, bool bold, bool italic, bool any) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult r;
+    FcPattern* m = FcFontMatch(nullptr, pat, &r);
+    FcPatternDestroy(pat);
+    if (m && !any && !FamilyIs(m, family)) {
+      FcPatternDestroy(m);
+      m = nullptr;
+    }
+    return m;
+  }
+
+  Face& Get(Family fam, bool bold, bool italic) {
+    Face& f = faces[fam][bold][italic];
+    if (f.loaded) return f;
+    f.loaded = true;
+    FcPattern* m = Match(kSpecs[fam].fcFamily, bold, italic, false);
+    if (!m) {
+      if (!reported[fam]) {
+        reported[fam] = true;
+        std::fprintf(stderr,
+                     "lessons: the font \"%s\" is not installed (package %s); its text is drawn with %s "
+                     "instead.\n",
+                     kSpecs[fam].fcFamily, kSpecs[fam].package,
+                     fam == kFallback ? "whatever font the system offers" : kSpecs[kFallback].fcFamily);
+      }
+      if (fam != kFallback) {
+        f = Face();
+        Face& fb = Get(kFallback, bold, italic);
+        // Share the fallback's face; the glyph cache is rebuilt for this slot.
+        f.loaded = true;
+        f.face = cairo_font_face_reference(fb.face);
+        f.unit = cairo_scaled_font_reference(fb.unit);
+        f.charset = fb.charset ? FcCharSetCopy(fb.charset) : nullptr;
+        f.shear = fb.shear;
+        f.baseline = fb.baseline;
+        return f;
+      }
+      m = Match(kSpecs[fam].fcFamily, bold, italic, true);
+    }
+    FcPattern* load = FcPatternCreate();
+    FcChar8* file = nullptr;
+    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    if (m) {
+      FcPatternGetString(m, FC_FILE, 0, &file);
+      FcPatternGetInteger(m, FC_INDEX, 0, &index);
+      FcPatternGetInteger(m, FC_WEIGHT, 0, &weight);
+      FcPatternGetInteger(m, FC_SLANT, 0, &slant);
+      FcCharSet* cs = nullptr;
+      if (FcPatternGetCharSet(m, FC_CHARSET, 0, &cs) == FcResultMatch) f.charset = FcCharSetCopy(cs);
+      if (file) FcPatternAddString(load, FC_FILE, file);
+      FcPatternAddInteger(load, FC_INDEX, index);
+    }
+    // A family without a bold face (the Gothic) is emboldened; one without an italic is slanted.
+    if (bold && weight < FC_WEIGHT_DEMIBOLD) FcPatternAddBool(load, FC_EMBOLDEN, FcTrue);
+    f.shear = italic && slant == FC_SLANT_ROMAN;
+    f.face = cairo_ft_font_face_create_for_pattern(load);
+    FcPatternDestroy(load);
+    if (m) FcPatternDestroy(m);
+    cairo_matrix_t em, id;
+    cairo_matrix_init_scale(&em, 1000, 1000);
+    cairo_matrix_init_identity(&id);
+    f.unit = cairo_scaled_font_create(f.face, &em, &id, options);
+    cairo_font_extents_t ext;
+    cairo_scaled_font_extents(f.unit, &ext);
+    if (ext.ascent + ext.descent > 0) f.baseline = ext.ascent / (ext.ascent + ext.descent);
+    return f;
+  }
+};
+
+Fonts& TheFonts() {
+  static Fonts* fonts = new Fonts;  // lives for the whole run: faces are cached, never reloaded
+  return *fonts;
+}
+
+}  // namespace
 
 float TextCellsWidth(const std::string& s, float size, float magH) {
   float w = 0;
@@ -20,25 +222,65 @@ float TextCellsWidth(const std::string& s, float size, float magH) {
   return w * magH;
 }
 
-void LoadFonts() {}
+void LoadFonts() {
+  Fonts& fonts = TheFonts();
+  std::lock_guard<std::mutex> lock(fonts.mu);
+  for (int fam = 0; fam < kFamilies; ++fam) fonts.Get(static_cast<Family>(fam), false, false);
+}
 
 void DrawTextCells(cairo_t* cr, const DrawOp& op) {
-  // Placeholder faces until the font layer lands: the toy API draws each character in its cell.
-  cairo_select_font_face(cr, "IPAGothic", op.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                         op.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, op.fontSize * op.magH, op.fontSize * op.magV);
-  cairo_set_font_matrix(cr, &m);
-  float x = op.x1;
+  Fonts& fonts = TheFonts();
+  std::lock_guard<std::mutex> lock(fonts.mu);
+  Family fam = fonts.FamilyOf(op.fontName);
+  Face& primary = fonts.Get(fam, op.bold, op.italic);
+  const double emW = op.fontSize * op.magH, emH = op.fontSize * op.magV;
+  if (emW <= 0 || emH <= 0) return;
+  // One baseline for the whole text, wherever a glyph comes from, so that it sits in its cells.
+  const double baseline = op.y1 + emH * primary.baseline;
+  cairo_set_font_options(cr, fonts.options);
+
+  Face* current = nullptr;
+  cairo_matrix_t currentMatrix{};
+  std::vector<cairo_glyph_t> run;
+  auto flush = [&] {
+    if (run.empty()) return;
+    cairo_set_font_face(cr, current->face);
+    cairo_set_font_matrix(cr, &currentMatrix);
+    cairo_show_glyphs(cr, run.data(), static_cast<int>(run.size()));
+    run.clear();
+  };
+
+  double x = op.x1;
   const std::string& s = op.text;
-  for (size_t i = 0; i < s.size(); ++i) {
-    bool wide = IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size();
-    std::string ch = ToUtf8(s.substr(i, wide ? 2 : 1));
-    cairo_move_to(cr, x, op.y1 + 0.88 * op.fontSize * op.magV);
-    cairo_show_text(cr, ch.c_str());
-    x += (wide ? op.fontSize : op.fontSize / 2) * op.magH;
-    if (wide) ++i;
+  for (size_t i = 0; i < s.size();) {
+    int bytes = 1;
+    char32_t c = CharCodePoint(s, i, &bytes);
+    i += bytes;
+    const double cell = (bytes == 2 ? emW : emW / 2);
+    if (fam == kExtra) c = ExtraChar(c);
+    if (c != U' ' && c != U'\u3000') {
+      // The chosen face, then the Gothic (kana and kanji in any font), then the fallback.
+      Face* face = &primary;
+      if (!face->Has(c)) {
+        Face& g = fonts.Get(kGothic, op.bold, op.italic);
+        Face& d = fonts.Get(kFallback, op.bold, op.italic);
+        face = g.Has(c) ? &g : d.Has(c) ? &d : &primary;
+      }
+      const Glyph& g = face->Get(c);
+      // A glyph keeps its natural width in the cell's em, squeezed only when wider than its cell.
+      double sx = g.advance * emW > cell && g.advance > 0 ? cell / g.advance : emW;
+      cairo_matrix_t m;
+      cairo_matrix_init(&m, sx, 0, face->shear ? -0.2 * emH : 0, emH, 0, 0);
+      if (face != current || std::memcmp(&m, &currentMatrix, sizeof m) != 0) {
+        flush();
+        current = face;
+        currentMatrix = m;
+      }
+      run.push_back(cairo_glyph_t{g.index, x, baseline});
+    }
+    x += cell;
   }
+  flush();
 }
 
 }  // namespace pf

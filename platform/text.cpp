@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace pf {
 
@@ -137,5 +138,53 @@ int KInstr(const std::string& s, const std::string& what, int start) {
 }
 
 std::string Chr(int code) { return std::string(1, static_cast<char>(code & 0xFF)); }
+
+namespace {
+
+// Code points of every one- and two-byte CP932 code, built once through iconv.
+struct CodePointTable {
+  char32_t single[256];
+  std::vector<char32_t> dbl;  // index (lead << 8) | trail
+
+  CodePointTable() : dbl(65536, 0xFFFD) {
+    iconv_t cd = iconv_open("UTF-32LE", "CP932");
+    auto one = [&](const char* in, size_t n) -> char32_t {
+      if (cd == reinterpret_cast<iconv_t>(-1)) return n == 1 && static_cast<unsigned char>(in[0]) < 0x80 ? in[0] : 0xFFFD;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      char* src = const_cast<char*>(in);
+      size_t srcLeft = n;
+      char32_t out = 0;
+      char* dst = reinterpret_cast<char*>(&out);
+      size_t dstLeft = sizeof out;
+      if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0) return 0xFFFD;
+      return out;
+    };
+    for (int b = 0; b < 256; ++b) {
+      char c = static_cast<char>(b);
+      single[b] = IsLeadByte(static_cast<unsigned char>(b)) ? 0xFFFD : one(&c, 1);
+    }
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        dbl[(lead << 8) | trail] = one(in, 2);
+      }
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
+};
+
+}  // namespace
+
+char32_t CharCodePoint(const std::string& s, size_t at, int* bytes) {
+  static const CodePointTable table;
+  unsigned char b = static_cast<unsigned char>(s[at]);
+  if (IsLeadByte(b) && at + 1 < s.size()) {
+    *bytes = 2;
+    return table.dbl[(b << 8) | static_cast<unsigned char>(s[at + 1])];
+  }
+  *bytes = 1;
+  return table.single[b];
+}
 
 }  // namespace pf

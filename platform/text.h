@@ -36,4 +36,8 @@ int KInstr(const std::string& s, const std::string& what, int start = 1);
 // The one-byte text of a code 0-255.
 std::string Chr(int code);
 
+// The Unicode code point of the CP932 character that starts at byte `at` (U+FFFD when CP932
+// gives it none); `bytes` receives its length, 1 or 2. For drawing glyphs without iconv per call.
+char32_t CharCodePoint(const std::string& cp932, size_t at, int* bytes);
+
 }  // namespace pf

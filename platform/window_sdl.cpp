@@ -3,100 +3,164 @@
 #include <SDL2/SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/errors.h"
+#include "platform/keys.h"
 
 namespace pf {
+
+namespace {
+
+constexpr Uint32 kFrameMs = 16;  // present at most about 60 times a second
+constexpr Uint32 kPumpMs = 4;    // while the program draws, look for events this often
+constexpr int kWaitMs = 100;     // how long a program that found no key sleeps on the event queue
+                                 // (a key or the window closing wakes it at once)
+
+}  // namespace
 
 struct WindowBackend::Impl {
   std::string caption;
   SDL_Window* win = nullptr;
-  SDL_Renderer* ren = nullptr;
-  SDL_Texture* tex = nullptr;
-  int texW = 0, texH = 0;
-  unsigned long shownGeneration = ~0ul;
-  bool needPresent = true;
+  int surfW = 0, surfH = 0;  // the size last painted; another size repaints all
+  bool fullRepaint = true;   // exposed, resized, or never painted
+  Uint32 lastPresent = 0;
+  Uint32 lastPump = 0;
+
+  // Where the drawing area lies in the window's pixels.
+  double scale = 1, offX = 0, offY = 0;
+
+  void TakeEvents(Runtime& rt, SDL_Event* first);
+  void Present(Runtime& rt);
 };
 
 WindowBackend::WindowBackend(std::string caption) : impl_(new Impl) { impl_->caption = std::move(caption); }
 
 WindowBackend::~WindowBackend() {
-  if (impl_->tex) SDL_DestroyTexture(impl_->tex);
-  if (impl_->ren) SDL_DestroyRenderer(impl_->ren);
   if (impl_->win) SDL_DestroyWindow(impl_->win);
   SDL_Quit();
 }
 
 bool WindowBackend::Open(std::string* error) {
+  // Cairo paints the window's own pixel buffer (shared memory with the X server): no GL
+  // context, whose software rasteriser would start a thread per core for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *error = SDL_GetError();
     return false;
   }
-  impl_->win = SDL_CreateWindow(impl_->caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1440, 900,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Start at the desktop's usable size, so that the window fills the screen even where no
+  // window manager maximises it.
+  SDL_Rect usable{0, 0, 1440, 900};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = SDL_Rect{0, 0, 1440, 900};
+  impl_->win = SDL_CreateWindow(impl_->caption.c_str(), usable.x, usable.y, usable.w, usable.h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
   if (!impl_->win) {
     *error = SDL_GetError();
     return false;
   }
-  impl_->ren = SDL_CreateRenderer(impl_->win, -1, 0);
-  if (!impl_->ren) {
-    *error = SDL_GetError();
-    return false;
-  }
+  // The pupil types digits and a few signs: no input method composes text.
   SDL_StopTextInput();
+  SDL_EventState(SDL_TEXTINPUT, SDL_DISABLE);
+  SDL_EventState(SDL_TEXTEDITING, SDL_DISABLE);
   return true;
 }
 
-void WindowBackend::Service(Runtime& rt, bool waiting) {
+void WindowBackend::Impl::TakeEvents(Runtime& rt, SDL_Event* first) {
   SDL_Event ev;
-  bool got = waiting ? SDL_WaitEventTimeout(&ev, 5) : SDL_PollEvent(&ev);
+  lastPump = SDL_GetTicks();
+  bool got = first != nullptr;
+  if (got) ev = *first;
+  else got = SDL_PollEvent(&ev);
   while (got) {
-    if (ev.type == SDL_QUIT) throw WindowClosed{};
-    if (ev.type == SDL_WINDOWEVENT) impl_->needPresent = true;
-    if (ev.type == SDL_KEYDOWN) {
-      SDL_Keycode k = ev.key.keysym.sym;
-      if (k == SDLK_RETURN || k == SDLK_KP_ENTER) rt.PushKey(kKeyEnter);
-      else if (k == SDLK_BACKSPACE) rt.PushKey(kKeyBackspace);
-      else if (k == SDLK_DELETE) rt.PushKey(kKeyDelete);
-      else if (k == SDLK_RIGHT) rt.PushKey(kKeyRight);
-      else if (k == SDLK_LEFT) rt.PushKey(kKeyLeft);
-      else if (k >= SDLK_KP_1 && k <= SDLK_KP_9) rt.PushKey(static_cast<char>('1' + (k - SDLK_KP_1)));
-      else if (k == SDLK_KP_0) rt.PushKey('0');
-      else if (k == SDLK_KP_MINUS) rt.PushKey('-');
-      else if (k == SDLK_KP_PERIOD) rt.PushKey('.');
-      else if (k == SDLK_KP_DIVIDE) rt.PushKey('/');
-      else if (k >= 32 && k < 127) rt.PushKey(static_cast<char>(k));
+    switch (ev.type) {
+      case SDL_QUIT: throw WindowClosed{};
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) throw WindowClosed{};
+        fullRepaint = true;
+        break;
+      case SDL_KEYDOWN: {
+        int k = KeyCodeFor(ev.key.keysym.sym, ev.key.keysym.mod);
+        if (k >= 0) rt.PushKey(static_cast<char>(k));
+        break;
+      }
+      default: break;
     }
     got = SDL_PollEvent(&ev);
   }
-  int w, h;
-  SDL_GetRendererOutputSize(impl_->ren, &w, &h);
-  if (w <= 0 || h <= 0) return;
-  if (!impl_->needPresent && rt.canvas().Generation() == impl_->shownGeneration && w == impl_->texW && h == impl_->texH)
-    return;
-  if (!impl_->tex || w != impl_->texW || h != impl_->texH) {
-    if (impl_->tex) SDL_DestroyTexture(impl_->tex);
-    impl_->tex = SDL_CreateTexture(impl_->ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    impl_->texW = w;
-    impl_->texH = h;
+}
+
+void WindowBackend::Impl::Present(Runtime& rt) {
+  SDL_Surface* surf = SDL_GetWindowSurface(win);
+  if (!surf || surf->w <= 0 || surf->h <= 0) return;
+  if (surf->w != surfW || surf->h != surfH) fullRepaint = true;
+  Canvas::Damage d = rt.canvas().TakeDamage();
+  if (!fullRepaint && !d.any) return;
+  // Cairo paints straight into the window's pixels when they are laid out as its own (32-bit
+  // xRGB); otherwise into a buffer of that layout that is then converted.
+  const bool direct = surf->format->BytesPerPixel == 4 && surf->format->Rmask == 0x00FF0000 &&
+                      surf->format->Gmask == 0x0000FF00 && surf->format->Bmask == 0x000000FF;
+  SDL_Surface* target = surf;
+  if (!direct) {
+    target = SDL_CreateRGBSurfaceWithFormat(0, surf->w, surf->h, 32, SDL_PIXELFORMAT_RGB888);
+    if (!target) return;
+    fullRepaint = true;
   }
-  void* pixels;
-  int pitch;
-  if (SDL_LockTexture(impl_->tex, nullptr, &pixels, &pitch) != 0) return;
-  cairo_surface_t* surf =
-      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, w, h, pitch);
-  cairo_t* cr = cairo_create(surf);
-  cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-  cairo_paint(cr);
-  double scale = std::min(w / 1440.0, h / 900.0);
-  cairo_translate(cr, (w - 1440.0 * scale) / 2, (h - 900.0 * scale) / 2);
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
+                                                            CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
+  cairo_t* cr = cairo_create(cs);
+  SDL_Rect rect{0, 0, surf->w, surf->h};
+  if (fullRepaint) {
+    surfW = surf->w;
+    surfH = surf->h;
+    scale = std::min(surf->w / static_cast<double>(kAreaWidth), surf->h / static_cast<double>(kAreaHeight));
+    offX = std::floor((surf->w - kAreaWidth * scale) / 2);
+    offY = std::floor((surf->h - kAreaHeight * scale) / 2);
+    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);  // the margins beside the drawing area
+    cairo_paint(cr);
+  } else {
+    // Only the changed part, widened to whole pixels and the antialiased edge.
+    int x0 = static_cast<int>(std::floor(offX + d.x0 * scale)) - 2;
+    int y0 = static_cast<int>(std::floor(offY + d.y0 * scale)) - 2;
+    int x1 = static_cast<int>(std::ceil(offX + d.x1 * scale)) + 2;
+    int y1 = static_cast<int>(std::ceil(offY + d.y1 * scale)) + 2;
+    x0 = std::max(x0, 0); y0 = std::max(y0, 0);
+    x1 = std::min(x1, surf->w); y1 = std::min(y1, surf->h);
+    rect = SDL_Rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
+    cairo_clip(cr);
+  }
+  cairo_translate(cr, offX, offY);
   rt.canvas().Render(cr, scale);
   cairo_destroy(cr);
-  cairo_surface_destroy(surf);
-  SDL_UnlockTexture(impl_->tex);
-  SDL_RenderCopy(impl_->ren, impl_->tex, nullptr, nullptr);
-  SDL_RenderPresent(impl_->ren);
-  impl_->shownGeneration = rt.canvas().Generation();
-  impl_->needPresent = false;
+  cairo_surface_flush(cs);
+  cairo_surface_destroy(cs);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (!direct) {
+    SDL_BlitSurface(target, nullptr, surf, nullptr);
+    SDL_FreeSurface(target);
+  }
+  if (fullRepaint) SDL_UpdateWindowSurface(win);
+  else if (rect.w > 0 && rect.h > 0) SDL_UpdateWindowSurfaceRects(win, &rect, 1);
+  fullRepaint = false;
+  lastPresent = SDL_GetTicks();
+}
+
+void WindowBackend::Service(Runtime& rt, bool waiting) {
+  Impl& w = *impl_;
+  // A program draws thousands of steps a second: it takes events every few milliseconds and
+  // repaints at most once a frame while it draws.
+  Uint32 now = SDL_GetTicks();
+  if (waiting || now - w.lastPump >= kPumpMs) w.TakeEvents(rt, nullptr);
+  if (w.fullRepaint || now - w.lastPresent >= kFrameMs) w.Present(rt);
+  if (!waiting || rt.KeyWaiting()) return;
+  // The program waits for a key: show its latest page and sleep until an event or a short timeout.
+  w.Present(rt);
+  SDL_Event ev;
+  if (SDL_WaitEventTimeout(&ev, kWaitMs)) w.TakeEvents(rt, &ev);
+  if (w.fullRepaint) w.Present(rt);
 }
 
 void WindowBackend::IdleUntilClosed(Runtime& rt, int, int) {
