@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@ float Int(float x) { return std::floor(x); }
 
 float Val(const std::string& s) {
   size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;  // the blank that Str puts before a number
   std::string num;
   if (i < s.size() && s[i] == '-') num += s[i++];
   bool digits = false, point = false;
@@ -29,18 +31,46 @@ float Val(const std::string& s) {
   }
   if (!digits) return 0.0f;
   float v = std::strtof(num.c_str(), nullptr);
-  return std::isfinite(v) ? v : 0.0f;
+  // A number too long for single precision gives the largest one rather than infinity.
+  if (std::isinf(v)) return v < 0 ? -FLT_MAX : FLT_MAX;
+  return v;
 }
 
 std::string Str(float x) {
-  if (std::isnan(x)) return " 0";
-  if (x == 0.0f) return " 0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(std::fabs(x)));
-  std::string t = buf;
-  // Exponent forms keep their digits; plain forms lose the zero before the point.
-  if (t.size() > 1 && t[0] == '0' && t[1] == '.') t.erase(0, 1);
-  return (x < 0 ? "-" : " ") + t;
+  if (x == 0.0f) return " 0";  // -0 too
+  if (std::isnan(x)) return " NaN";
+  const char* sign = x < 0 ? "-" : " ";
+  if (std::isinf(x)) return std::string(sign) + "Inf";
+  // The nearest value of six significant digits: its digits and decimal exponent.
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.5e", static_cast<double>(std::fabs(x)));
+  std::string digits;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  int exp = std::atoi(p + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string t;
+  if (exp >= -5 && exp <= 5) {
+    if (exp < 0) {
+      t = "." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;  // no zero before the point
+    } else {
+      size_t whole = static_cast<size_t>(exp) + 1;
+      if (digits.size() <= whole) {
+        t = digits + std::string(whole - digits.size(), '0');
+      } else {
+        t = digits.substr(0, whole) + "." + digits.substr(whole);
+      }
+    }
+  } else {
+    // Too small or too large for six digits in plain form: 1.5E-06, 1.23457E+06.
+    t = digits.substr(0, 1);
+    if (digits.size() > 1) t += "." + digits.substr(1);
+    char e[8];
+    std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+    t += e;
+  }
+  return sign + t;
 }
 
 float Div(float a, float b) {

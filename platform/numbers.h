@@ -8,9 +8,11 @@ namespace pf {
 float Int(float x);
 // The value of the number at the start of a text: an optional minus sign, digits and at most
 // one point, read up to the first character that cannot continue it; 0 when there is none.
+// Leading blanks are skipped, so that Val(Str(x)) gives x back. Never raises an error.
 float Val(const std::string& s);
 // The short text of a number: a leading blank when not negative, no zero before the point
-// below magnitude 1, at most 6 significant digits, no trailing zeros; -0 is " 0".
+// below magnitude 1, the nearest value of at most 6 significant digits, no trailing zeros or
+// point; -0 is " 0". Magnitudes below 1E-05 or from 1E+06 on are written as 1.5E-06, 1E+06.
 std::string Str(float x);
 // a / b, raising the division-by-zero runtime error when b is 0.
 float Div(float a, float b);

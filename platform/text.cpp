@@ -15,6 +15,7 @@ bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0
 namespace {
 
 std::string Convert(const char* to, const char* from, const std::string& in) {
+  const bool fromUtf8 = std::string(from) == "UTF-8";
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert to CP932");
   std::string out(in.size() * 4 + 8, '\0');
@@ -25,9 +26,16 @@ std::string Convert(const char* to, const char* from, const std::string& in) {
   while (srcLeft > 0) {
     if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
       if (errno == EILSEQ || errno == EINVAL) {
-        // A character the other side lacks: keep a "?" so the page still shows something.
-        ++src;
-        --srcLeft;
+        // A character the other side lacks: keep one "?" for it so the page still shows
+        // something, and go on after the whole character.
+        size_t skip = 1;
+        if (fromUtf8) {
+          while (skip < srcLeft && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+        } else if (IsLeadByte(static_cast<unsigned char>(src[0])) && srcLeft > 1) {
+          skip = 2;
+        }
+        src += skip;
+        srcLeft -= skip;
         if (dstLeft > 0) {
           *dst++ = '?';
           --dstLeft;
@@ -126,9 +134,9 @@ std::string KRight(const std::string& s, int count) {
 
 int KInstr(const std::string& s, const std::string& what, int start) {
   if (start < 1) start = 1;
+  if (start > KLen(s) + 1) return 0;
   size_t i = CharOffset(s, start - 1);
   int pos = start;
-  if (i > s.size()) return 0;
   for (; i <= s.size(); ++pos) {
     if (s.compare(i, what.size(), what) == 0 && i + what.size() <= s.size()) return pos;
     if (i == s.size()) break;

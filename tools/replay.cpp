@@ -63,12 +63,15 @@ int main(int argc, char** argv) {
 
   RunResult r = program->run(rt);
   if (log) std::fclose(log);
-  if (!pngPath.empty() && !rt.canvas().WritePng(pngPath)) std::fprintf(stderr, "replay: cannot write %s\n", pngPath.c_str());
+  // A screen that could not be written is a bad --png argument, not a finished run.
+  bool pngFailed = !pngPath.empty() && !rt.canvas().WritePng(pngPath);
+  if (pngFailed) std::fprintf(stderr, "replay: cannot write %s\n", pngPath.c_str());
+  int status = 0;
   switch (r.end) {
-    case RunEnd::kWaiting: std::printf("state: waiting\n"); return 0;
-    case RunEnd::kEnded: std::printf("state: ended\n"); return 0;
-    case RunEnd::kClosed: std::printf("state: closed\n"); return 0;
-    case RunEnd::kError: std::printf("state: error %d,%d\n", r.step, r.code); return 3;
+    case RunEnd::kWaiting: std::printf("state: waiting\n"); break;
+    case RunEnd::kEnded: std::printf("state: ended\n"); break;
+    case RunEnd::kClosed: std::printf("state: closed\n"); break;
+    case RunEnd::kError: std::printf("state: error %d,%d\n", r.step, r.code); status = 3; break;
   }
-  return 0;
+  return pngFailed ? 2 : status;
 }
