@@ -68,8 +68,9 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
     case DrawOp::kText: {
       float w = TextCellsWidth(op.text, op.fontSize, op.magH);
       float h = op.fontSize * std::fabs(op.magV);
-      *x0 = op.x1 - h; *x1 = op.x1 + w + h;  // generous: italic and wide glyphs overhang
-      *y0 = op.y1 - h; *y1 = op.y1 + 2 * h;
+      // Glyphs keep to their cells but for italic slant, accents and descenders.
+      *x0 = op.x1 - h / 4; *x1 = op.x1 + w + h / 4;
+      *y0 = op.y1 - h / 4; *y1 = op.y1 + h * 5 / 4;
       return;
     }
     default:

@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -98,9 +100,11 @@ struct Fonts {
   bool reported[kFamilies] = {};
   std::unordered_map<std::string, Family> byName;  // CP932 name -> family
   cairo_font_options_t* options = nullptr;
+  FT_Library library = nullptr;
 
   Fonts() {
     FcInit();
+    FT_Init_FreeType(&library);
     options = cairo_font_options_create();
     // Glyphs are stretched to their cells, so outlines are drawn unhinted at their true shape.
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -172,25 +176,38 @@ struct Fonts {
       }
       m = Match(kSpecs[fam].fcFamily, bold, italic, true);
     }
-    FcPattern* load = FcPatternCreate();
     FcChar8* file = nullptr;
     int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FT_Face ft = nullptr;
     if (m) {
       FcPatternGetString(m, FC_FILE, 0, &file);
       FcPatternGetInteger(m, FC_INDEX, 0, &index);
       FcPatternGetInteger(m, FC_WEIGHT, 0, &weight);
       FcPatternGetInteger(m, FC_SLANT, 0, &slant);
+      // Fontconfig marks the styles it has to synthesise for a family that lacks them.
+      FcBool embolden = FcFalse;
+      if (FcPatternGetBool(m, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden) weight = FC_WEIGHT_REGULAR;
+      FcMatrix* matrix = nullptr;
+      if (FcPatternGetMatrix(m, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0) slant = FC_SLANT_ROMAN;
       FcCharSet* cs = nullptr;
       if (FcPatternGetCharSet(m, FC_CHARSET, 0, &cs) == FcResultMatch) f.charset = FcCharSetCopy(cs);
-      if (file) FcPatternAddString(load, FC_FILE, file);
-      FcPatternAddInteger(load, FC_INDEX, index);
+      if (file && FT_New_Face(library, reinterpret_cast<const char*>(file), index, &ft) != 0) ft = nullptr;
+      FcPatternDestroy(m);
     }
-    // A family without a bold face (the Gothic) is emboldened; one without an italic is slanted.
-    if (bold && weight < FC_WEIGHT_DEMIBOLD) FcPatternAddBool(load, FC_EMBOLDEN, FcTrue);
+    if (!ft) {
+      // Not even a fallback face: the text is left out rather than the program stopped.
+      f.charset = nullptr;
+      f.face = cairo_toy_font_face_create("", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    } else {
+      // Each style has a FreeType face of its own, so that emboldening one leaves the others be.
+      // Outlines only: the embedded bitmaps of small sizes would not stretch to a cell.
+      f.face = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_BITMAP);
+      static const cairo_user_data_key_t key{};
+      cairo_font_face_set_user_data(f.face, &key, ft, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
+      // A family without a bold face (the Gothic) is emboldened; one without an italic is slanted.
+      if (bold && weight < FC_WEIGHT_DEMIBOLD) cairo_ft_font_face_set_synthesize(f.face, CAIRO_FT_SYNTHESIZE_BOLD);
+    }
     f.shear = italic && slant == FC_SLANT_ROMAN;
-    f.face = cairo_ft_font_face_create_for_pattern(load);
-    FcPatternDestroy(load);
-    if (m) FcPatternDestroy(m);
     cairo_matrix_t em, id;
     cairo_matrix_init_scale(&em, 1000, 1000);
     cairo_matrix_init_identity(&id);
