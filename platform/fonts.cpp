@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <strings.h>
 #include <unordered_map>
 #include <vector>
@@ -97,7 +98,7 @@ struct Face {
 struct Fonts {
   std::mutex mu;
   Face faces[kFamilies][2][2];
-  bool reported[kFamilies] = {};
+  std::set<std::string> reported;  // families already said to be missing
   std::unordered_map<std::string, Family> byName;  // CP932 name -> family
   cairo_font_options_t* options = nullptr;
   FT_Library library = nullptr;
@@ -154,8 +155,7 @@ struct Fonts {
     f.loaded = true;
     FcPattern* m = Match(kSpecs[fam].fcFamily, bold, italic, false);
     if (!m) {
-      if (!reported[fam]) {
-        reported[fam] = true;
+      if (reported.insert(kSpecs[fam].fcFamily).second) {
         std::fprintf(stderr,
                      "lessons: the font \"%s\" is not installed (package %s); its text is drawn with %s "
                      "instead.\n",
