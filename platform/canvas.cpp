@@ -277,10 +277,11 @@ void Canvas::Render(cairo_t* cr, double scale) const {
   cairo_scale(cr, scale, scale);
   double r, g, b;
   PaletteRgb(15, &r, &g, &b);
-  cairo_set_source_rgb(cr, r, g, b);
-  cairo_paint(cr);
+  // Nothing outside the area: not the page's white either, so a window keeps its margins.
   cairo_rectangle(cr, 0, 0, kAreaWidth, kAreaHeight);
   cairo_clip(cr);
+  cairo_set_source_rgb(cr, r, g, b);
+  cairo_paint(cr);
   // Only what meets the part being repainted is drawn.
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);

@@ -52,6 +52,18 @@ colours=$(convert "$work/shot.png" -format '%k' info:)
 echo "screenshot: $colours colours"
 [ "$colours" -gt 2 ] && [ "$white" = 1 ] && [ "$dark" = 1 ] || fail "the window's screenshot shows no page"
 
+# After a resize the whole page shows at the new size, its aspect kept: 800 x 300 holds a page
+# 480 wide in the middle, with margins left and right.
+xdotool windowsize "$win" 800 300
+sleep 0.7
+import -window "$win" "$work/small.png"; [ -n "${WINDOW_TEST_SHOT:-}" ] && cp "$work/small.png" "${WINDOW_TEST_SHOT%.png}-small.png"
+size=$(convert "$work/small.png" -format '%w %h' info:)
+[ "$size" = "800 300" ] || fail "the window is $size after resizing it to 800 x 300"
+pixel() { convert "$work/small.png" -format "%[fx:int(255*p{$1,$2}.g)]" info:; }
+margin=$(pixel 60 150); page=$(pixel 400 290)
+echo "after resize: margin $margin, page $page"
+[ "$margin" -lt 128 ] && [ "$page" -gt 200 ] || fail "the page is not redrawn to fit the resized window"
+
 # A program waiting for a key sleeps on the event queue instead of polling.
 ticks() { awk '{print $14 + $15}' "/proc/$prog/stat"; }
 hz=$(getconf CLK_TCK)
