@@ -301,3 +301,7 @@ void DrawTextCells(cairo_t* cr, const DrawOp& op) {
 }
 
 }  // namespace pf
+
+// Fontconfig keeps a few blocks of its parsed configuration that it never frees; they are no
+// leak of ours, so the sanitizer builds are told to pass over them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
