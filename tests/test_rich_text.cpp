@@ -324,6 +324,7 @@ TEST(Fraction, PartsCentreAndTheDenominatorDropsForExponentsAndRoots) {
       {"ﾀ／/／ﾀ", 100, 100, 236, 38, 38},      // trail byte of "／" is "^"
       {"ﾀ1/タﾀ", 103, 100, 236, 38, 38},       // ... and of "タ"
       {"ﾀ6/4/2ﾀ", 135, 100, 228, 102, 102},    // a second slash stays in the denominator as "÷"
+      {"ﾀ12ﾀ", 100, 132, 228, 64, 0},          // no slash: all numerator, over an empty denominator
   };
   for (const Case& c : cases) {
     RichText t;
