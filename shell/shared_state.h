@@ -51,12 +51,44 @@ struct SharedState {
   pf::NumArray GY3_a;
 
   // ---- renderer globals
+  // Mark-up state that outlives a text (shared by rich text and plain text).
+  float X1 = 0;         // 1: the next character is an exponent (rich text) or unconverted (plain text)
+  float U = 0;          // 1: tall brackets; the first tall ")" sets it back to 0
+  // Results and working values shared by the drawing routines.
+  float N = 0;          // the measured width of a text
+  float N1 = 0;         // characters left in the text being drawn
+  float KAI = 0;        // the pen width saved on entry, set back on return
+  float SOSU1 = 0;      // position of the first fraction mark in a cell text; letter-table position
+  float HENK = 0;       // character counter of the glyph loops
+  float X18 = 0;        // measuring: the caller's x, kept
+  float AAA = 0;        // measuring: the caller's y, kept
+  std::string KAKKO_s;  // measuring: the caller's text, kept
+  float TA6 = 0;        // pen x of the glyph routines
+  float YT = 0;         // pen y of the glyph routines
+  // Cells: the box, the border and fill colours, read afresh by every cell.
+  float TANI = 0;       // width of a cell
+  float X8 = 0;         // height of a cell
+  float X13 = 0;        // border colour of a cell
+  float X14 = 0;        // fill colour of a cell
+  float DS1 = 0;        // cell: the saved x
+  float DrawTextCell_y = 0;  // cell: the cell routines' own copy of the y on entry
+  float T2 = 0;         // cell: the saved tall-bracket switch
+  std::string FKIG_s;   // cell: the saved text
+  float YY = 0;         // cell: horizontal offset of the text in its box
+  float IRO = 0;        // cell: the text's y (inline cell: the box's top)
+  float XIJ = 0;        // cell: the box's bottom
+  // Compact text.
+  float ZX12 = 0;       // bytes of the character being drawn
+  std::string YY_s;     // first line of a two-line compact cell
+  std::string T_s;      // second line of a two-line compact cell
+  float DrawCompactTwoLineCell_top1 = 0;  // two-line cell: the first line's top
+  float DrawCompactTwoLineCell_top2 = 0;  // two-line cell: the second line's top
+  float BracketNegativeText_pos = 0;      // where the minus sign stands, 0 when none
+  // Rich text and fractions.
   // Markup state: outlives a text and passes to the next one drawn or measured.
-  float X1 = 0;        // 1 = exponent pending ("^"); plain text: draw the next character unconverted
   float TBSIYAKX = 0;  // 1 = small raised exponent pending ("\")
   float SIZE1 = 0;     // open root overline: 0 none, 1 small root, 11 small root in a fraction, 22 tall root
   float AY = 0;        // x where the open overline starts; otherwise the x after the last glyph
-  float U = 0;         // 1 = tall brackets, until the first tall ")"
   float RTASKAI1 = 0;  // 1 = glyphs in fraction metrics; 0 after every fraction
   // Layout of the last fraction drawn, which lessons read to strike out and rewrite its parts.
   float D1 = 0;        // x of the numerator
@@ -64,21 +96,30 @@ struct SharedState {
   float BSEN = 0;      // x of the denominator
   float TA5 = 0;       // y of the denominator
   float ITI1 = 0;      // bar width
-  float N = 0;         // width measured by MeasureRichText (after a fraction: its denominator's)
   // Working values of the renderer (some shared with other routines, none read afterwards).
-  float KAI = 0;              // pen width saved on entry (also the prompt bars' save slot)
-  float N1 = 0;               // characters left in the rich text
-  float SOSU = 0;             // position of a fraction's closing delimiter
   std::string t0007_s;        // the rest of a line kept while its fraction is drawn
-  float TA6 = 0, YT = 0;      // the glyph pen position
   std::string GY0_s;          // the glyph run being drawn
-  float ZX12 = 0, NAG = 0;    // characters in the glyph run
-  float HENK = 0;             // index of the current character (also the plain text's)
+  float NAG = 0;    // characters in the glyph run
   float ZX5 = 0;              // bytes of the current character
-  float DS4 = 0, AY2 = 0;     // the fraction's x and y (DS4 is also the plain-text glyph result)
+  float AY2 = 0;     // the fraction's x and y (DS4 is also the plain-text glyph result)
   std::string ZX3_s, TII_s;   // the fraction's numerator and denominator
 
   // ---- shell globals
+  // Plain text.
+  float DS4 = 0;        // pen x of the plain-text glyphs: the next glyph cell
+  float DS3 = 0;        // how far the current plain glyph is raised: 4 or 0
+  float X9 = 0;         // characters left after the spaces are removed
+  float LE = 0;         // upper limit of the glyph loop
+  std::string NAGA_s;   // letter table: the one-byte letters ...
+  std::string KOSUU_s;  // ... and their display forms
+  std::string BAIY_s;   // digit-and-sign table: the one-byte characters ...
+  std::string CCC1_s;   // ... and their display forms
+  float SOSU = 0;       // position in the digit-and-sign table (the rich text: a fraction's closing mark)
+  std::string R_s;      // space remover: the result as it grows
+  std::string FDS1_s;   // space remover: the byte under examination
+  float DBM1 = 0;       // space remover: the byte length
+  float KB8 = 0;        // space remover: the loop limit
+  float A11 = 0;        // space remover: the byte counter
 
   // ---- figure toolkit globals
 
