@@ -122,5 +122,84 @@ struct SharedState {
   float A11 = 0;        // space remover: the byte counter
 
   // ---- figure toolkit globals
+  // Figure points, set by the caller before each figure routine and used as working values.
+  float FU5_ST_H = 0;   // point 1: start of a segment or chord, vertex of two rays; arrow's second point
+  float IB8 = 0;
+  float ZY0 = 0;        // point 2: end of a segment or chord, point of the first ray
+  float F = 0;          // (the single value, not the array F_a)
+  float T1 = 0;         // point 3: point of the second ray
+  float KAKKO1 = 0;
+  float II = 0;         // the arrow's first point; the dotted arc's running point
+  float XI1 = 0;
+  // Arrow.
+  float Y = 0;          // head end: -1 puts the head at point (FU5_ST_H, IB8); reset to 0
+  float HENK1 = 0;      // 2: heads at both ends (reset to 0 after use)
+  float P = 0;          // head length; also the vertex label's distance (reset to 0 by it)
+  float X13 = 0;        // colour of arrows, dots, corner marks, the grid's light lines; a cell's border
+  float X14 = 0;        // colour of the grid's heavy lines (14); a cell's fill
+  float CCC0 = 0;       // shaft vector; also line B's first point of IntersectLines
+  float DX = 0;
+  float MOTOA = 0;      // shaft length
+  float X21 = 0;        // unit vector of the shaft; also line B's second point
+  float XII1 = 0;       // ... and the number whose divisors ListDivisors lists
+  float DY = 0;         // base of the head
+  float XII2 = 0;
+  // Directions and ray angles.
+  float AX = 0;         // pi as the toolkit takes it, 3.14159
+  float NAGASA1 = 0;    // direction of a segment
+  float YY1 = 0;        // direction of the first ray
+  float ZX2 = 0;        // direction of the second ray
+  float XX1 = 0;        // the first ray as a fraction of a clockwise turn
+  float AIDA1 = 0;      // the second ray likewise
+  float ZY2 = 0;        // the bisector; the size of the angle after ComputeAngleDegrees
+  float A41 = 0;        // -1: the two rays exchanged (the label on the other side)
+  float t0004 = 0;      // size of the angle in degrees
+  std::string HH2_s;    // ... as text to one decimal
+  // Vertex label (also reads YMOTO, writes DSM1, DSM2).
+  std::string ZX1_s;    // the label
+  float IRO1 = 0;       // extra x of the label
+  float Y22 = 0;        // extra y of the label
+  float N = 0;          // width of a measured text
+  float U = 0;          // the renderer's tall-brackets flag, kept over a label's measuring
+  // Dotted arc.
+  float DrawDottedArc_Y = 0;  // the arc's own height (not the arrow's Y); left in units
+  float X15 = 0;        // side: > 0 right of the chord's direction, else left
+  float EX = 0;         // > 0: sweep limited to that many degrees; reset to 0
+  float TANI = 0;       // dot step in degrees; also a table cell's width
+  float HH3 = 0;        // half the chord's length
+  float ZX4 = 0;        // the chord's direction
+  float YI2 = 0;        // first value of the sweep
+  float ZX11 = 0;       // last value of the sweep
+  float XI0 = 0;        // loop counter shared by the lessons and the toolkit
+  // Square grid.
+  float TA1 = 0;        // left edge
+  float TA2 = 0;        // top edge
+  float NAKA = 0;       // side of a cell
+  float RR = 0;         // columns
+  float X8 = 0;         // rows; also a table cell's height
+  float HH = 0;         // bottom-left corner: x
+  float GX1 = 0;        // ... and y
+  float GY1 = 0;        // right edge
+  float ZY = 0;         // bottom edge
+  float R = 0;          // left edge (working)
+  float LT1 = 0;        // top edge (working)
+  float KAI = 0;        // pen width at entry
+  // Crossing of two lines: line A through (TAKASA, BX) and (YA, CX); line B in CCC0, DX, X21, XII1.
+  float TAKASA = 0;
+  float BX = 0;
+  float YA = 0;
+  float CX = 0;
+  float AY1 = 0;        // the crossing: x
+  float BY1 = 0;        // ... and y
+  float GX2 = 0;        // line A's slope (1000: vertical)
+  float GY2 = 0;        // line A's intercept
+  float IntersectLines_slopeB = 0;      // line B's slope and intercept
+  float IntersectLines_interceptB = 0;
+  // Prime factorisation and divisors (R1A_a, Q_a, GY5_a, t0014_a above).
+  float TX = 0;         // the number to factorise; left at its magnitude
+  float Y7 = 0;         // number of distinct primes found
+  float EY = 0;         // working column counter
+  float TJ = 0;         // the saved magnitude
+  float XW = 0;         // position of the trial prime; the number of divisors found
 
 };
