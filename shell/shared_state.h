@@ -135,8 +135,6 @@ struct SharedState {
   float Y = 0;          // head end: -1 puts the head at point (FU5_ST_H, IB8); reset to 0
   float HENK1 = 0;      // 2: heads at both ends (reset to 0 after use)
   float P = 0;          // head length; also the vertex label's distance (reset to 0 by it)
-  float X13 = 0;        // colour of arrows, dots, corner marks, the grid's light lines; a cell's border
-  float X14 = 0;        // colour of the grid's heavy lines (14); a cell's fill
   float CCC0 = 0;       // shaft vector; also line B's first point of IntersectLines
   float DX = 0;
   float MOTOA = 0;      // shaft length
@@ -159,13 +157,10 @@ struct SharedState {
   std::string ZX1_s;    // the label
   float IRO1 = 0;       // extra x of the label
   float Y22 = 0;        // extra y of the label
-  float N = 0;          // width of a measured text
-  float U = 0;          // the renderer's tall-brackets flag, kept over a label's measuring
   // Dotted arc.
   float DrawDottedArc_Y = 0;  // the arc's own height (not the arrow's Y); left in units
   float X15 = 0;        // side: > 0 right of the chord's direction, else left
   float EX = 0;         // > 0: sweep limited to that many degrees; reset to 0
-  float TANI = 0;       // dot step in degrees; also a table cell's width
   float HH3 = 0;        // half the chord's length
   float ZX4 = 0;        // the chord's direction
   float YI2 = 0;        // first value of the sweep
@@ -176,14 +171,12 @@ struct SharedState {
   float TA2 = 0;        // top edge
   float NAKA = 0;       // side of a cell
   float RR = 0;         // columns
-  float X8 = 0;         // rows; also a table cell's height
   float HH = 0;         // bottom-left corner: x
   float GX1 = 0;        // ... and y
   float GY1 = 0;        // right edge
   float ZY = 0;         // bottom edge
   float R = 0;          // left edge (working)
   float LT1 = 0;        // top edge (working)
-  float KAI = 0;        // pen width at entry
   // Crossing of two lines: line A through (TAKASA, BX) and (YA, CX); line B in CCC0, DX, X21, XII1.
   float TAKASA = 0;
   float BX = 0;
