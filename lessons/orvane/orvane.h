@@ -6,18 +6,18 @@
 struct OrvaneState : LessonState {
   using LessonState::LessonState;
   // ---- globals of Orvane's lessons
-  float A = 0;  // the item chosen in a unit's item menu
+  // Shared globals declared on other branches; these copies go once main has them.
+  float A = 0, DS1 = 0, KASANARIX = 0, X21 = 0;
+  std::string YY_s;
   // Unit 1's addition number line: label switch (1 leaves out "A", "西", "東"), the move being made
   // (1 or 2) and its addend's text for the hint.
   float Y18 = 0;
   float IM = 0;
   pf::TextArray B3_sa{10};
-  // ... the first move as last drawn (left x, right x, colour, step count), the second move's left
-  // x, right x and colour, and the offset of the sum's label.
-  float DS1 = 0, KASANARIX = 0, X22 = 0;
-  std::string YY_s;
+  // ... the colour of the first move as last drawn (its ends are DS1, KASANARIX, its step count
+  // YY_s), and the second move's left x, right x and colour.
+  float X22 = 0;
   float HENK2 = 0, Y11 = 0, L = 0;
-  float X21 = 0;
   // Unit 1's sum drills: the sign of the sum, and the answer cell's y (its x is HENK2).
   std::string A21_s;
   float HENK3 = 0;
