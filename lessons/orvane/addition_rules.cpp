@@ -47,9 +47,9 @@ void ShowAdditionRulesTable(OrvaneState& s) {
              });
   // Two sums a line, the second 132 after the first; each answer goes where its "=" ends.
   Place answerAt[8];
-  for (int k = 0; k < 8; k += 2) {
-    answerAt[k] = At(PageText(s, At(s.B1, s.B2 + 75), 0, kSums[k]), s.B2);
-    answerAt[k + 1] = At(PageText(s, On(132), 0, kSums[k + 1]), s.B2);
+  for (int k = 0; k < 8; ++k) {
+    PageText(s, k % 2 ? On(132) : At(s.B1, s.B2 + 75), 0, kSums[k]);
+    answerAt[k] = At(s.YI1, s.B2);
   }
   for (const TableRow& row : kTable) {
     s.B2 = row.y;
