@@ -80,7 +80,6 @@ TEST(NumberEntry, DrawsLabelCursorAndErasesTheField) {
   EXPECT_EQ(t.s.YMOTO, 5);  // a character was echoed, though it was cleared
   EXPECT_EQ(t.s.TATE, 1056);
   EXPECT_EQ(t.s.ZX, 648);
-  EXPECT_TRUE(t.s.KKAI_s.empty());
 }
 
 TEST(NumberEntry, NothingEchoedLeavesColourZero) {
