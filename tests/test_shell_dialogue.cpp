@@ -23,6 +23,7 @@ TEST(Waits, WaitForKeyDrawsItsBoxErasesItAndRestores) {
   EXPECT_EQ(t.s.I_s, "x");
   EXPECT_EQ(t.s.YMOTO, 7);
   EXPECT_EQ(t.rt.GetDrawWidth(), 5);
+  EXPECT_TRUE(t.s.KKAI_s.empty());
   EXPECT_EQ(t.s.DSM1, 320);
   EXPECT_EQ(t.s.DSM2, 666);
 }
@@ -41,6 +42,7 @@ TEST(Waits, PromptForKeyShowsTheHintAndErasesTheBar) {
   EXPECT_EQ(t.s.I_s, std::string(1, pf::kKeyRight));
   EXPECT_EQ(t.s.YMOTO, 2);
   EXPECT_EQ(t.rt.GetDrawWidth(), 1);
+  EXPECT_TRUE(t.s.KKAI_s.empty());
   EXPECT_EQ(t.s.DSM2, 666);
 }
 
@@ -66,6 +68,7 @@ TEST(Waits, AskNextStepRestoresTheWidthButNotTheColour) {
     EXPECT_EQ(t.s.AINP, c.value) << c.keys;
     EXPECT_EQ(t.s.YMOTO, c.colour) << c.keys;
     EXPECT_EQ(t.rt.GetDrawWidth(), 6);
+    EXPECT_TRUE(t.s.KKAI_s.empty());
     auto fills = Fills(t);
     ASSERT_GE(fills.size(), 4u);
     EXPECT_EQ(fills.front(), "fill 96 639 400 675 c=13 f=12 w=2");
@@ -80,6 +83,7 @@ TEST(Waits, AskItemNumberDrawsTheLineAndErasesNothing) {
   AskItemNumber(t.s);
   EXPECT_EQ(t.s.AINP, 2);
   EXPECT_EQ(t.s.DS2_s, "4/2");
+  EXPECT_TRUE(t.s.KKAI_s.empty());
   EXPECT_FALSE(LinesStartingWith(t.LogLines(), "text 16 666 ").empty());
   // Only the entry's own erase: the line stays while the pupil types.
   auto fills = Fills(t);
