@@ -7,8 +7,7 @@ struct OrvaneState : LessonState {
   using LessonState::LessonState;
   // ---- globals of Orvane's lessons
   // Shared globals declared on other branches; these copies go once main has them.
-  float A = 0, DS1 = 0, KASANARIX = 0, X21 = 0;
-  std::string YY_s;
+  float A = 0, KASANARIX = 0;
   // Unit 1's addition number line: label switch (1 leaves out "A", "西", "東"), the move being made
   // (1 or 2) and its addend's text for the hint.
   float Y18 = 0;
