@@ -4,6 +4,7 @@
 
 #include "lessons/orvane/addition.h"
 #include "lessons/orvane/service_calls.h"
+#include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
 
@@ -40,7 +41,7 @@ void DrawPair(OrvaneState& s) {
 
 // The answer cell: 46 high, border 0, fill 13, its text in colour 5; kept at (HENK2, HENK3).
 void AnswerCell(OrvaneState& s, float width, const std::string& text) {
-  Cell(s, s.HENK2, s.HENK3, width, 46, 0, 13, 5, text);
+  Cell(s, s.HENK2, s.HENK3, {width, 46, 0, 13, 5}, text);
 }
 
 void Pass(OrvaneState& s, const SumDrill& d) {
