@@ -4,6 +4,7 @@
 
 #include "lessons/orvane/addition.h"
 #include "lessons/orvane/service_calls.h"
+#include "shell/number_texts.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
@@ -34,7 +35,7 @@ void DrawPair(OrvaneState& s) {
   if (s.T_a(1) + s.T_a(2) == 0) s.T_a(2) = -s.T_a(2);
   s.T_a(3) = s.T_a(1) + s.T_a(2);
   s.T_a(4) = std::fabs(s.T_a(3));
-  FormatNumbers(s);
+  FormatNumberArrays(s);
   s.A21_s = s.T_a(3) > 0 ? "+" : "-";
   SignOperandTexts(s, {1, 2});
 }

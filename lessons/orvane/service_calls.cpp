@@ -4,20 +4,6 @@
 #include "platform/numbers.h"
 #include "shell/plain_text.h"
 
-// The number texts, until the shell's routine lands.
-void FormatNumbers(OrvaneState& s) {
-  for (int k = 1; k <= 80; ++k) {
-    s.A_s = pf::Str(s.T_a(k));
-    RemoveSpaces(s);
-    s.A1_sa(k) = s.A_s;
-  }
-  for (int k = 1; k <= 40; ++k) {
-    s.A_s = pf::Str(s.F_a(k));
-    RemoveSpaces(s);
-    s.TITLE_sa(k) = s.A_s;
-  }
-}
-
 void Arrow(OrvaneState& s, float x0, float y0, float x1, float y1, float colour) {
   s.FU5_ST_H = x0;
   s.IB8 = y0;

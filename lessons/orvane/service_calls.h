@@ -5,8 +5,6 @@
 
 #include "lessons/orvane/orvane.h"
 
-// FormatNumberArrays: A1$() and TITLE$() from T() and F().
-void FormatNumbers(OrvaneState& s);
 // A one-headed arrow from (x0, y0) to (x1, y1), head length 16 at (x1, y1), in `colour`, with the
 // pen width in force.
 void Arrow(OrvaneState& s, float x0, float y0, float x1, float y1, float colour);
