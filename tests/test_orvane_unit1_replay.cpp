@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -123,8 +122,10 @@ std::vector<std::string> CellOps(float x, float y, float w, const std::string& c
   return h.LogLines();
 }
 std::vector<std::string> WithoutPen(std::vector<std::string> lines) {
-  static const std::regex pen(" w=[0-9.]+");
-  for (std::string& l : lines) l = std::regex_replace(l, pen, "");
+  for (std::string& l : lines) {
+    const size_t at = l.find(" w=");
+    if (at != std::string::npos) l.erase(at, l.find(' ', at + 1) - at);
+  }
   return lines;
 }
 
