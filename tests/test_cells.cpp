@@ -190,5 +190,8 @@ TEST_F(Cells, SamplePage) {
   InlineCell(s, 120, 300, {35, 50, 0, 15, 5}, "2");
   SayCompact(s, 40, 400, 3, "4km (-3) x+y");
   CompactCell(s, 400, 400, {60, 30, 0, 13, 5}, "？");
+#ifndef __SANITIZE_ADDRESS__
+  // Rendering glyphs loads fonts through fontconfig, whose caches the leak checker reports.
   EXPECT_TRUE(s.rt->canvas().WritePng(std::string(LESSONS_BUILD_DIR) + "/cells_sample.png"));
+#endif
 }
