@@ -195,3 +195,63 @@ TEST_F(Cells, SamplePage) {
   EXPECT_TRUE(s.rt->canvas().WritePng(std::string(LESSONS_BUILD_DIR) + "/cells_sample.png"));
 #endif
 }
+
+// The worked cells of the lessons' tables, in the rich text's own widths.
+TEST_F(Cells, WorkedExamples) {
+  SetTable(132, 46);
+  s.A_s = "+3";
+  s.DSM1 = 100;
+  s.DSM2 = 200;
+  ResetLog();
+  DrawTextCell(s);
+  EXPECT_EQ(s.N, 54);
+  auto g = LoggedGlyphs(LogLines());
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g.back().text, "3");  // "+" is drawn with strokes from x 139
+  EXPECT_EQ(g.back().x, 166);
+  EXPECT_EQ(g.back().y, 201);
+
+  // The fraction's bar falls in the middle of an 80-unit box.
+  SetTable(88, 80);
+  s.A_s = pf::J("ﾀ1/2ﾀ");
+  s.DSM1 = 300;
+  s.DSM2 = 400;
+  ResetLog();
+  DrawTextCell(s);
+  EXPECT_EQ(LinesStartingWith(LogLines(), "line 328 440 360 440").size(), 1u);
+
+  // A 27-unit digit in a 44-unit box starts half a unit off the whole.
+  SetTable(44, 44);
+  s.A_s = "7";
+  s.DSM1 = 0;
+  s.DSM2 = 0;
+  ResetLog();
+  DrawTextCell(s);
+  g = LoggedGlyphs(LogLines());
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g.back().x, 8.5f);
+
+  // A text wider than its box starts at the box's left edge.
+  s.A_s = "123";
+  s.DSM1 = 0;
+  ResetLog();
+  DrawTextCell(s);
+  g = LoggedGlyphs(LogLines());
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g[g.size() - 3].x, 0);
+  EXPECT_EQ(s.DSM1, 44);
+}
+
+// The measuring runs the tall ")" too; the cell puts the switch back so that the drawing sees it.
+TEST_F(Cells, TallBracketSwitchAfterTheCell) {
+  struct Case { const char* text; float uAfter; } cases[] = {{"(ﾀ1/2ﾀ)", 0}, {"(ﾀ1/2ﾀ", 1}, {"5", 1}};
+  for (const auto& c : cases) {
+    SetTable(120, 80);
+    s.U = 1;
+    s.A_s = pf::ToCp932(c.text);
+    s.DSM1 = 100;
+    s.DSM2 = 200;
+    DrawTextCell(s);
+    EXPECT_EQ(s.U, c.uAfter) << c.text;
+  }
+}
