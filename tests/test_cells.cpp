@@ -198,47 +198,35 @@ TEST_F(Cells, SamplePage) {
 
 // The worked cells of the lessons' tables, in the rich text's own widths.
 TEST_F(Cells, WorkedExamples) {
-  SetTable(132, 46);
-  s.A_s = "+3";
-  s.DSM1 = 100;
-  s.DSM2 = 200;
-  ResetLog();
-  DrawTextCell(s);
+  auto draw = [&](float w, float h, const std::string& text, float x, float y) {
+    SetTable(w, h);
+    s.A_s = text;
+    s.DSM1 = x;
+    s.DSM2 = y;
+    ResetLog();
+    DrawTextCell(s);
+    return LoggedGlyphs(LogLines());
+  };
+  auto g = draw(132, 46, "+3", 100, 200);
   EXPECT_EQ(s.N, 54);
-  auto g = LoggedGlyphs(LogLines());
   ASSERT_FALSE(g.empty());
   EXPECT_EQ(g.back().text, "3");  // "+" is drawn with strokes from x 139
   EXPECT_EQ(g.back().x, 166);
   EXPECT_EQ(g.back().y, 201);
 
   // The fraction's bar falls in the middle of an 80-unit box.
-  SetTable(88, 80);
-  s.A_s = pf::J("ﾀ1/2ﾀ");
-  s.DSM1 = 300;
-  s.DSM2 = 400;
-  ResetLog();
-  DrawTextCell(s);
+  draw(88, 80, pf::J("ﾀ1/2ﾀ"), 300, 400);
   EXPECT_EQ(LinesStartingWith(LogLines(), "line 328 440 360 440").size(), 1u);
 
   // A 27-unit digit in a 44-unit box starts half a unit off the whole.
-  SetTable(44, 44);
-  s.A_s = "7";
-  s.DSM1 = 0;
-  s.DSM2 = 0;
-  ResetLog();
-  DrawTextCell(s);
-  g = LoggedGlyphs(LogLines());
+  g = draw(44, 44, "7", 0, 0);
   ASSERT_FALSE(g.empty());
   EXPECT_EQ(g.back().x, 8.5f);
 
   // A text wider than its box starts at the box's left edge.
-  s.A_s = "123";
-  s.DSM1 = 0;
-  ResetLog();
-  DrawTextCell(s);
-  g = LoggedGlyphs(LogLines());
-  ASSERT_FALSE(g.empty());
-  EXPECT_EQ(g[g.size() - 3].x, 0);
+  g = draw(44, 44, "123", 0, 0);
+  ASSERT_EQ(g.size(), 6u);  // measured below the page, then drawn
+  EXPECT_EQ(g[3].x, 0);
   EXPECT_EQ(s.DSM1, 44);
 }
 
