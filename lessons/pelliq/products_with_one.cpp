@@ -1,0 +1,92 @@
+// Unit 1 items 7 and 8: products with -1, with 1 and with 0, each an exercise column whose
+// answers appear one key at a time, and the textbook questions of page 42.
+#include <initializer_list>
+
+#include "lessons/pelliq/page.h"
+#include "lessons/pelliq/pelliq.h"
+
+namespace {
+
+struct Exercise {
+  const char* opening;  // colour 0
+  const char* factor;   // colour 3
+  const char* closing;  // colour 0
+  const char* working;  // colour 0, drawn with the answer (may be empty)
+  const char* answer;   // colour 3
+};
+
+// The lines at x, y 90 to 270 (60 apart), each keeping where it ended in GY5(k), t0014(k); a wait,
+// then each answer at its line's end followed by a wait.
+void ExerciseColumn(PelliqState& s, float x, std::initializer_list<Exercise> lines) {
+  int k = 0;
+  for (const Exercise& e : lines) {
+    ++k;
+    PieceLine(s, x, 30 + 60.0f * k, {{0, e.opening}, {3, e.factor}, {0, e.closing}});
+    s.GY5_a(k) = s.YI1;
+    s.t0014_a(k) = s.B2;
+  }
+  Wait(s);
+  k = 0;
+  for (const Exercise& e : lines) {
+    ++k;
+    s.YI1 = s.GY5_a(k);
+    s.B2 = s.t0014_a(k);
+    if (*e.working) On(s, 0, e.working);
+    On(s, 3, e.answer);
+    Wait(s);
+  }
+}
+
+}  // namespace
+
+void ShowProductsWithMinusOne(PelliqState& s) {
+  Blank(s, 0, 0, 1760, 1300);
+  s.B1 = 44;
+  At(s, 44, 30, 3, "P42Q　-1との積を求めなさい。");
+  ExerciseColumn(s, 44,
+                 {{"① (-1)*(", "+3", ")=", "", "-3"},
+                  {"② (-1)*(", "-3", ")=", "", "+3"},
+                  {"③ (-1)*(", "+5", ")=", "", "-5"},
+                  {"④ (-1)*(", "-5", ")=", "", "+5"}});
+  At(s, 44, 330, 5, "※-1をかければ、符号が変わる。");
+  Wait(s);
+  s.B1 = 600;
+  At(s, 600, 30, 0, "例　次の計算をしなさい。");
+  ExerciseColumn(s, 600,
+                 {{"① (-1)*", "6", "=", "(-1)*(+6)=", "-6"},
+                  {"② -(", "-3", ")=", "(-1)*(-3)=", "3"},
+                  {"③ -(", "-1", ")=", "(-1)*(-1)=", "1"}});
+  At(s, 600, 270, 7, "教科書P42 問4　をしなさい。");
+  Wait(s);
+  PieceLine(s, 600, 330, {{0, " -(-5)=(-1)*(-5)="}, {5, "5"}});
+  PieceLine(s, 600, 390, {{0, " -(+2)=(-1)*(+2)="}, {5, "-2"}});
+}
+
+void ShowProductsWithOneAndZero(PelliqState& s) {
+  Blank(s, 0, 0, 1760, 1300);
+  s.B1 = 44;
+  At(s, 44, 30, 0, "問 1との積を求めなさい。");
+  ExerciseColumn(s, 44,
+                 {{"① 1*(", "+3", ")=", "", "3"},
+                  {"② 1*(", "-3", ")=", "", "-3"},
+                  {"③ (", "+5", ")*1=", "", "5"},
+                  {"④ (", "-5", ")*1=", "", "-5"}});
+  At(s, 44, 330, 5, "※1との積はもとの数になる。");
+  Wait(s);
+  s.B1 = 600;
+  At(s, 600, 30, 0, "問 0との積を求めなさい。");
+  ExerciseColumn(s, 600,
+                 {{"① 0*(", "+3", ")=", "", "0"},
+                  {"② 0*(", "-3", ")=", "", "0"},
+                  {"③ (", "+5", ")*0=", "", "0"},
+                  {"④ (", "-5", ")*0=", "", "0"}});
+  At(s, 600, 330, 5, "※0との積は0になる。");
+  Wait(s);
+  s.B1 = 40;
+  At(s, 40, 390, 7, "教科書P42 問5　をしなさい。");
+  Wait(s);
+  PieceLine(s, 40, 450, {{0, "a*0=0   aが"}, {3, "速さ"}, {0, "、0が"}, {3, "時間"}});
+  At(s, 40, 500, 3, "東へ毎時akmの速さで、0時間進んだ距離は0km");
+  PieceLine(s, 40, 560, {{0, "0*a=0   0が"}, {3, "速さ"}, {0, "、aが"}, {3, "時間"}});
+  At(s, 40, 610, 3, "東へ毎時0kmの速さで、a時間進んだ距離は0km");
+}
