@@ -42,8 +42,7 @@ void BuildTexts(PelliqState& s) {
 }
 
 void Pass(PelliqState& s) {
-  DrawFactors(s);
-  BuildTexts(s);
+  DrawDecimalProduct(s);
   s.A1 = 40;
   s.B1 = s.A1 + 27;
   s.B2 = 30;
@@ -60,6 +59,11 @@ void Pass(PelliqState& s) {
 }
 
 }  // namespace
+
+void DrawDecimalProduct(PelliqState& s) {
+  DrawFactors(s);
+  BuildTexts(s);
+}
 
 void ShowDecimalAndFractionProducts(PelliqState& s) {
   Blank(s, 0, 0, 1760, 1800);

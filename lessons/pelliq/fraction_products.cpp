@@ -36,7 +36,9 @@ void Reduce(PelliqState& s, float numerator, float denominator) {
   pending::ReduceFraction(s);
 }
 
-void Generate(PelliqState& s) {
+}  // namespace
+
+void DrawFractionProduct(PelliqState& s) {
   const float primes[] = {1, 2, 3, 5, 7, 11, 13, 17, 19};
   for (int k = 1; k <= 9; ++k) s.GY5_a(k) = primes[k - 1];
   s.F_a(4) = DrawSign(s);
@@ -67,6 +69,8 @@ void Generate(PelliqState& s) {
   s.TITLE_sa(1) = s.F_a(6) == 1 ? "" : "-";
 }
 
+namespace {
+
 // Where a number of the one-fraction product starts: after `before` and "*" in fraction glyphs.
 float After(PelliqState& s, float start, const std::string& before) {
   s.RTASKAI1 = 1;
@@ -85,7 +89,7 @@ void Strike(PelliqState& s, float x, float y, float low, float high, const std::
 }
 
 void Pass(PelliqState& s) {
-  Generate(s);
+  DrawFractionProduct(s);
   s.A1 = 640;
   s.B1 = s.A1 + 27;
   s.B2 = 30;

@@ -14,10 +14,7 @@ const char* const kMenuItems[] = {
 RunResult Run(pf::Runtime& rt) {
   PelliqState s(rt);
   s.II1_s = pf::J("Pelliq");
-  return RunProgram(s, [&] {
-    s.TBSIYAKX_sa.Dim(10);
-    ShowPelliqMainMenu(s);
-  });
+  return RunProgram(s, [&] { ShowPelliqMainMenu(s); });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "shell/shared_state.h"
 
 struct PelliqState : SharedState {
-  using SharedState::SharedState;
+  explicit PelliqState(pf::Runtime& runtime) : SharedState(runtime) { TBSIYAKX_sa.Dim(10); }
 
   // ---- globals of Pelliq's lessons
   float A = 0;        // the item chosen in an item menu, kept while the item runs
@@ -99,6 +99,10 @@ void ShowProductAnswersQ1Q2(PelliqState& s);
 void ShowProductAnswersQ3(PelliqState& s);
 void ShowDecimalAndFractionProducts(PelliqState& s);
 void ShowFractionProductDrill(PelliqState& s);
+// The numbers and texts of one pass of the product drills (T_a, A1_sa, A21_s; F_a, TITLE_sa, X_sa).
+void DrawProductPair(PelliqState& s);
+void DrawDecimalProduct(PelliqState& s);
+void DrawFractionProduct(PelliqState& s);
 void ShowProductsWithMinusOne(PelliqState& s);
 void ShowProductsWithOneAndZero(PelliqState& s);
 

@@ -18,7 +18,9 @@ float DrawFactor(PelliqState& s) {
   return s.XW == 1 ? -f : f;
 }
 
-void DrawPair(PelliqState& s) {
+}  // namespace
+
+void DrawProductPair(PelliqState& s) {
   s.T_a(1) = DrawFactor(s);
   s.T_a(2) = DrawFactor(s);
   s.T_a(3) = s.T_a(1) * s.T_a(2);
@@ -28,6 +30,8 @@ void DrawPair(PelliqState& s) {
   for (int k = 1; k <= 2; ++k)
     if (s.T_a(k) > 0) s.A1_sa(k).insert(0, "+");
 }
+
+namespace {
 
 // The question line and the expression below it, (a)*(b)=.
 void Question(PelliqState& s, float y, const char* title) {
@@ -51,7 +55,7 @@ void AnswerBox(PelliqState& s, float width, const std::string& answer) {
 }
 
 void SignPass(PelliqState& s) {
-  DrawPair(s);
+  DrawProductPair(s);
   Blank(s, 0, 0, 1320, 1300);
   Question(s, 18, "問①　符号をいいなさい。");
   s.HENK2 = s.YI1;
@@ -64,7 +68,7 @@ void SignPass(PelliqState& s) {
 }
 
 void AbsolutePass(PelliqState& s) {
-  DrawPair(s);
+  DrawProductPair(s);
   Blank(s, 0, 178, 1320, 418);
   Question(s, 178, "問②　絶対値をいいなさい。");
   On(s, 3, s.A21_s);
@@ -77,7 +81,7 @@ void AbsolutePass(PelliqState& s) {
 }
 
 void ProductPass(PelliqState& s) {
-  DrawPair(s);
+  DrawProductPair(s);
   Blank(s, 0, 338, 1320, 578);
   Question(s, 338, "問③　次の計算をしなさい。");
   Wait(s);
