@@ -51,6 +51,32 @@ struct SharedState {
   pf::NumArray GY3_a;
 
   // ---- renderer globals
+  // Markup state: outlives a text and passes to the next one drawn or measured.
+  float X1 = 0;        // 1 = exponent pending ("^"); plain text: draw the next character unconverted
+  float TBSIYAKX = 0;  // 1 = small raised exponent pending ("\")
+  float SIZE1 = 0;     // open root overline: 0 none, 1 small root, 11 small root in a fraction, 22 tall root
+  float AY = 0;        // x where the open overline starts; otherwise the x after the last glyph
+  float U = 0;         // 1 = tall brackets, until the first tall ")"
+  float RTASKAI1 = 0;  // 1 = glyphs in fraction metrics; 0 after every fraction
+  // Layout of the last fraction drawn, which lessons read to strike out and rewrite its parts.
+  float D1 = 0;        // x of the numerator
+  float t0005 = 0;     // y of the numerator
+  float BSEN = 0;      // x of the denominator
+  float TA5 = 0;       // y of the denominator
+  float ITI1 = 0;      // bar width
+  float N = 0;         // width measured by MeasureRichText (after a fraction: its denominator's)
+  // Working values of the renderer (some shared with other routines, none read afterwards).
+  float KAI = 0;              // pen width saved on entry (also the prompt bars' save slot)
+  float N1 = 0;               // characters left in the rich text
+  float SOSU = 0;             // position of a fraction's closing delimiter
+  std::string t0007_s;        // the rest of a line kept while its fraction is drawn
+  float TA6 = 0, YT = 0;      // the glyph pen position
+  std::string GY0_s;          // the glyph run being drawn
+  float ZX12 = 0, NAG = 0;    // characters in the glyph run
+  float HENK = 0;             // index of the current character (also the plain text's)
+  float ZX5 = 0;              // bytes of the current character
+  float DS4 = 0, AY2 = 0;     // the fraction's x and y (DS4 is also the plain-text glyph result)
+  std::string ZX3_s, TII_s;   // the fraction's numerator and denominator
 
   // ---- shell globals
 
