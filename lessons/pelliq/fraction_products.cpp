@@ -5,6 +5,7 @@
 #include "lessons/pelliq/pending.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "render/rich_text.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
 
@@ -75,7 +76,7 @@ namespace {
 float After(PelliqState& s, float start, const std::string& before) {
   s.RTASKAI1 = 1;
   s.A_s = before + "*";
-  pending::MeasureRichText(s);
+  MeasureRichText(s);
   return start + s.N;
 }
 

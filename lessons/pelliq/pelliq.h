@@ -22,12 +22,6 @@ struct PelliqState : SharedState {
   pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
 
   // ---- globals of the shared routines that the shared state does not hold yet
-  float N = 0;         // width measured by MeasureRichText
-  float RTASKAI1 = 0;  // 1 while glyphs follow the fraction metrics
-  float D1 = 0;        // where the last stacked fraction put its numerator ...
-  float t0005 = 0;
-  float BSEN = 0;      // ... and its denominator
-  float TA5 = 0;
   float TANI = 0;      // table cell: width, height, border and fill colours
   float X8 = 0;
   float X13 = 0;
@@ -61,12 +55,6 @@ PELLIQ_NOT_SHARED(A21_s);
 PELLIQ_NOT_SHARED(HENK2);
 PELLIQ_NOT_SHARED(HENK3);
 PELLIQ_NOT_SHARED(TBSIYAKX_sa);
-PELLIQ_NOT_SHARED(N);
-PELLIQ_NOT_SHARED(RTASKAI1);
-PELLIQ_NOT_SHARED(D1);
-PELLIQ_NOT_SHARED(t0005);
-PELLIQ_NOT_SHARED(BSEN);
-PELLIQ_NOT_SHARED(TA5);
 PELLIQ_NOT_SHARED(TANI);
 PELLIQ_NOT_SHARED(X8);
 PELLIQ_NOT_SHARED(X13);

@@ -43,18 +43,6 @@ void EvaluateEntry(SharedState& s) {
   }
 }
 
-void MeasureRichText(PelliqState& s) {
-  float x = s.DSM1, y = s.DSM2;
-  s.KKAI_s = s.A_s;
-  s.DSM1 = 0;
-  s.DSM2 = 1800;
-  DrawRichText(s);
-  s.N = s.DSM1;
-  s.DSM1 = x;
-  s.DSM2 = y;
-  s.KKAI_s.clear();
-}
-
 void DrawTextCell(PelliqState& s) {
   float x = s.DSM1, y = s.DSM2;
   s.rt->Fill(x, y, x + s.TANI, y + s.X8, static_cast<int>(s.X13), static_cast<int>(s.X14));

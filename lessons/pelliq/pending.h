@@ -10,7 +10,6 @@ namespace pending {
 
 void ReadNumberEntry(SharedState& s);
 void EvaluateEntry(SharedState& s);
-void MeasureRichText(PelliqState& s);
 void DrawTextCell(PelliqState& s);
 void DrawCompactText(SharedState& s);
 void DrawArrow(PelliqState& s);
