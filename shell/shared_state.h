@@ -120,6 +120,47 @@ struct SharedState {
   float DBM1 = 0;       // space remover: the byte length
   float KB8 = 0;        // space remover: the loop limit
   float A11 = 0;        // space remover: the byte counter
+  // Item menus: the item chosen, a copy of the typed value (the unit dispatches on it).
+  float A = 0;
+  // Number entry: x of the next typed character's cell and of the cursor, and the row's y.
+  float TATE = 0;
+  float ZX = 0;
+  // Number entry and plain text: a character count; the position of the first "/" (entry) or
+  // of a character in the digit-and-sign table (plain text).
+  // Plain text: the pen after DrawGlyphs (the entry's echo moves on to it).
+  // Waits: the caller's text colour and pen width, kept while a boxed prompt runs (the renderer
+  // keeps its saved pen width in KAI as well).
+  float Y10 = 0;
+  // Number texts and plain text: loop counter.
+  // Fractions: ReduceFraction's fraction in and out, its kind and its texts.
+  float X = 0;
+  float R1B = 0;
+  float DB = 0;
+  std::string F_s, U_s, DB_s, HYOUJI_s, FFNAME_s;
+  // ... its sign (-1 or +1), sign text, and the given numerator / given denominator / reduced
+  // denominator / magnitude of the reduced numerator as texts.
+  float DB1 = 0;
+  std::string XX_s, DS1_s, E2_s, YAK_s, DA1_s;
+  float KJ2 = 0;  // ReduceFraction: the given numerator; AddFractions: first numerator over R1B
+  // ComputeGcdLcm: gcd and lcm, and its working pair.
+  float TKAI = 0;
+  float TBBOYAKY = 0;
+  float KASANARIX = 0;
+  // AddFractions: the two terms DS/A31 and YAK1/LB8, the numerators over the common
+  // denominator, the numerator of the sum, and its texts.
+  float DS = 0;
+  float A31 = 0;
+  float YAK1 = 0;
+  float LB8 = 0;
+  float X2 = 0;
+  float X4 = 0;
+  std::string RABM_s, V_s, DBM2_s, E1_s, A4_s, A5_s, X3_s, A2_s, A3_s, DS4_s;
+  // Working values that the fraction routines keep apart from the globals of the same role.
+  float ReduceFraction_givenDen = 0;
+  float ReduceFraction_num = 0;
+  float ReduceFraction_den = 0;
+  float ComputeGcdLcm_product = 0;
+  std::string AddFractions_secondNum_s;
 
   // ---- figure toolkit globals
   // Figure points, set by the caller before each figure routine and used as working values.

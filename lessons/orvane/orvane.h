@@ -6,6 +6,10 @@
 struct OrvaneState : SharedState {
   using SharedState::SharedState;
   // ---- globals of Orvane's lessons
+  // A page's line cursor: left x of the text column, y of the current line, x after the last text.
+  float B1 = 0;
+  float B2 = 0;
+  float YI1 = 0;
 };
 
 // Orvane as the programs' table knows it.
