@@ -64,7 +64,7 @@ namespace {
 // the product's point), false when it still waited after the last key.
 bool TimeQuestion(Started<PelliqState>& t, float direction, float speed, float time, const char* timeText) {
   t.s.t0014_a(31) = 520;
-  t.s.Y = direction;
+  t.s.TimeNumberLine_Y = direction;
   t.s.GY5_a(1) = speed;
   t.s.GY5_a(2) = time;
   t.s.X_sa(2) = J(timeText);
@@ -90,7 +90,7 @@ TEST(TimeNumberLine, EnterCountsOnlyOnTheProductsPoint) {
   EXPECT_EQ(t.s.GY5_a(3), 8);
   EXPECT_EQ(t.s.GX3_a(1), 800);
   EXPECT_EQ(t.s.GY5_a(11), 800);
-  EXPECT_EQ(t.s.Y, 1) << "the arrow's head flag is not the walking direction";
+  EXPECT_EQ(t.s.TimeNumberLine_Y, 1) << "the arrow's head flag is not the walking direction";
   EXPECT_EQ(t.rt.GetDrawWidth(), 3);
   // Four accepted keys, four redraws; the other key changes nothing.
   EXPECT_EQ(Count(t.Log(), "fill 20 430 2020 830 c=15 f=15"), 4u);
@@ -122,7 +122,7 @@ TEST(TimeNumberLine, WestwardWalkTurnsTheLabelsAndTheTarget) {
 TEST(TimeNumberLine, AxisTicksLabelsAndOrigin) {
   Started<PelliqState> t;
   t.s.t0014_a(31) = 520;
-  t.s.Y = 1;
+  t.s.TimeNumberLine_Y = 1;
   DrawTimeNumberLineAxis(t.s);
   const std::string log = t.Log();
   EXPECT_EQ(t.s.GY5_a(31), 80);

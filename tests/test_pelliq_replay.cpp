@@ -23,6 +23,8 @@ TEST(PelliqMainMenu, EndsOnItemSixAndRedrawsOutsideTheRange) {
       {"6{enter}", RunEnd::kEnded, 1},          {"12/2{enter}", RunEnd::kEnded, 1},
       {"0{enter}", RunEnd::kWaiting, 2},        {"7{enter}", RunEnd::kWaiting, 2},
       {"{enter}", RunEnd::kWaiting, 2},         {"-1{enter}0{enter}6{enter}", RunEnd::kEnded, 3},
+      // The shell's entry takes a fraction over zero for no number.
+      {"3/0{enter}", RunEnd::kWaiting, 2},
   };
   for (const auto& c : cases) {
     Replay r = RunReplay("pelliq", c.keys);
@@ -62,12 +64,7 @@ TEST(PelliqMainMenu, TheValueThatPassedTheTestChoosesTheUnitFloored) {
   }
 }
 
-TEST(PelliqMainMenu, ZeroDenominatorShowsTheErrorScreen) {
-  EXPECT_EQ(RunReplay("pelliq", "3/0{enter}").result.end, RunEnd::kError);
-}
-
 TEST(PelliqUnits, EachItemMenuLeadsBackToTheMainMenuOnItsLastItem) {
-  NEEDS_NUMBER_ENTRY();
   struct Case { const char* keys; } cases[] = {
       {"1{enter}10{enter}9{enter}"}, {"2{enter}9{enter}"}, {"3{enter}7{enter}"}, {"4{enter}8{enter}"}, {"5{enter}9{enter}"},
   };
@@ -81,7 +78,6 @@ TEST(PelliqUnits, EachItemMenuLeadsBackToTheMainMenuOnItsLastItem) {
 }
 
 TEST(PelliqUnit1, TimeLineQuestionsAndTheSignRules) {
-  NEEDS_NUMBER_ENTRY();
   std::string keys = "1{enter}1{enter}";
   const char* figures[] = {"{right}{right}", "{right}{right}{right}", "{left}{left}", "{left}{left}{left}"};
   for (const char* f : figures) keys += std::string("x") + f + "{enter}xx";
@@ -109,7 +105,6 @@ TEST(PelliqUnit1, TimeLineQuestionsAndTheSignRules) {
 }
 
 TEST(PelliqUnit1, SignTableFillsEightCellsThenShowsTheMenu) {
-  NEEDS_NUMBER_ENTRY();
   Replay r = RunReplay("pelliq", "1{enter}2{enter}xxxxxxxx");
   std::string page = AfterLast(r.log, "fill 0 0 1760 1300 c=15 f=15");
   EXPECT_EQ(Count(page, kWaitBox), 8u);
@@ -132,7 +127,6 @@ TEST(PelliqUnit1, SignTableFillsEightCellsThenShowsTheMenu) {
 }
 
 TEST(PelliqUnit1, ProductDrillsRepeatUntilOneAndSendToTheTextbook) {
-  NEEDS_NUMBER_ENTRY();
   // Drill 1 twice, then drills 2 and 3 once.
   Replay r = RunReplay("pelliq", "1{enter}3{enter}x2{enter}x1{enter}x1{enter}x1{enter}");
   std::string page = AfterLast(r.log, "fill 0 0 1320 1300 c=15 f=15");
@@ -146,7 +140,6 @@ TEST(PelliqUnit1, ProductDrillsRepeatUntilOneAndSendToTheTextbook) {
 }
 
 TEST(PelliqUnit1, WorkedAnswersFollowTheirEqualsSigns) {
-  NEEDS_NUMBER_ENTRY();
   Replay four = RunReplay("pelliq", "1{enter}4{enter}xxxxxxxxxx");
   std::string page = AfterLast(four.log, "fill 0 0 1760 1300 c=15 f=15");
   EXPECT_EQ(Count(page, kWaitBox), 10u);
@@ -163,7 +156,6 @@ TEST(PelliqUnit1, WorkedAnswersFollowTheirEqualsSigns) {
 }
 
 TEST(PelliqUnit1, DecimalThenFractionDrillOnOneScreen) {
-  NEEDS_NUMBER_ENTRY();
   Replay r = RunReplay("pelliq", "1{enter}6{enter}xx1{enter}xxxxx1{enter}");
   EXPECT_EQ(r.result.end, RunEnd::kWaiting);
   std::string page = AfterLast(r.log, "fill 0 0 1320 2000 c=15 f=15");
@@ -176,7 +168,6 @@ TEST(PelliqUnit1, DecimalThenFractionDrillOnOneScreen) {
 }
 
 TEST(PelliqUnit1, ProductsWithMinusOneOneAndZeroAnswerAtTheirLinesEnds) {
-  NEEDS_NUMBER_ENTRY();
   Replay seven = RunReplay("pelliq", "1{enter}7{enter}xxxxxxxxxxx");
   std::string page = AfterLast(seven.log, "fill 0 0 1760 1300 c=15 f=15");
   float end = EndOf(EndOf(EndOf(44, "① (-1)*("), "+3"), ")=");

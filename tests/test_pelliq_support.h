@@ -1,11 +1,9 @@
 #pragma once
-// What the Pelliq suites share: reference renderings of a text, and whether the shell's number
-// entry has landed (until then the menus cannot be typed into as a pupil types).
+// What the Pelliq suites share: reference renderings of a text to find in a page's draw log.
 #include <string>
 
 #include "lessons/pelliq/pelliq.h"
 #include "render/say.h"
-#include "shell/dialogue.h"
 #include "tests/harness.h"
 
 // The draw ops of one rich text at (x, y) in colour c, drawn with pen width `pen`.
@@ -37,15 +35,3 @@ inline size_t Count(const std::string& log, const std::string& what) {
   for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
   return n;
 }
-
-inline bool ShellReadsNumbers() {
-  Started<> t("12{enter}");
-  try {
-    AskItemNumber(t.s);
-  } catch (...) {
-    return false;
-  }
-  return t.s.AINP == 12;
-}
-#define NEEDS_NUMBER_ENTRY() \
-  if (!ShellReadsNumbers()) GTEST_SKIP() << "the shell's item-menu number entry has not landed"

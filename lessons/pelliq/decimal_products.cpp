@@ -4,10 +4,10 @@
 
 #include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
-#include "lessons/pelliq/pending.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "shell/dialogue.h"
+#include "shell/number_texts.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void DrawFactors(PelliqState& s) {
 }
 
 void BuildTexts(PelliqState& s) {
-  pending::FormatNumberArrays(s);
+  FormatNumberArrays(s);
   for (int k = 4; k <= 6; ++k)
     if (s.T_a(k) < 1) s.A1_sa(k).insert(0, "0");
   for (int k = 1; k <= 2; ++k) s.A1_sa(k) = (s.T_a(k) > 0 ? "(+" : "(-") + s.A1_sa(k + 3) + ")";

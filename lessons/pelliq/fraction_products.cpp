@@ -2,12 +2,13 @@
 // cancelled numbers are struck through where the renderer put them, their rests written beside.
 #include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
-#include "lessons/pelliq/pending.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "render/rich_text.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
+#include "shell/fractions.h"
+#include "shell/number_texts.h"
 
 using pf::J;
 
@@ -34,7 +35,7 @@ float OtherFactor(PelliqState& s, float below, float shared) {
 void Reduce(PelliqState& s, float numerator, float denominator) {
   s.X = numerator;
   s.R1B = denominator;
-  pending::ReduceFraction(s);
+  ReduceFraction(s);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void DrawFractionProduct(PelliqState& s) {
   Reduce(s, s.T_a(37), s.T_a(36));
   s.T_a(3) = s.R1B;
   s.T_a(2) = s.X;
-  pending::FormatNumberArrays(s);
+  FormatNumberArrays(s);
   for (int k = 4; k <= 6; ++k) s.TITLE_sa(k) = s.F_a(k) == 1 ? "+" : "-";
   s.TITLE_sa(1) = s.F_a(6) == 1 ? "" : "-";
 }

@@ -1,7 +1,6 @@
 #include "lessons/pelliq/menu_prompt.h"
-
-#include "lessons/pelliq/pending.h"
 #include "platform/text.h"
+#include "shell/entry.h"
 #include "shell/plain_text.h"
 
 void AskMenuNumberWithText(SharedState& s) {
@@ -10,8 +9,8 @@ void AskMenuNumberWithText(SharedState& s) {
   s.DSM2 = s.Y6;
   if (!s.KKAI_s.empty()) DrawPlainText(s);
   s.KKAI_s.clear();
-  pending::ReadNumberEntry(s);
-  pending::EvaluateEntry(s);
+  ReadNumberEntry(s);
+  EvaluateEntry(s);
 }
 
 void EraseWideMenuPrompt(SharedState& s) { s.rt->Fill(s.Y5 - 640, s.Y6 - 8, s.Y5 + 416, s.Y6 + 42, 15, 15); }

@@ -9,33 +9,18 @@ struct PelliqState : SharedState {
   explicit PelliqState(pf::Runtime& runtime) : SharedState(runtime) { TBSIYAKX_sa.Dim(10); }
 
   // ---- globals of Pelliq's lessons
-  float A = 0;        // the item chosen in an item menu, kept while the item runs
   float B1 = 0;       // left margin of the page's lines
   float B2 = 0;       // y of the current line
   float YI1 = 0;      // x at which the current line continues
   float A1 = 0;       // x of a drill's title line
-  float Y = 0;        // walking direction of the time number line: 1 east, 0 west
-  float XW = 0;       // sign coin of the factor being drawn
+  // The time number line's walking direction, 1 east and 0 west: the lesson's own Y, which is
+  // not the arrow's head-end flag Y.
+  float TimeNumberLine_Y = 0;
   std::string A21_s;  // sign of a drill's product
   float HENK2 = 0;    // top-left corner of a drill's answer box, kept over the key wait
   float HENK3 = 0;
   pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
 
-  // ---- globals of the shared routines that the shared state does not hold yet
-  float TANI = 0;      // table cell: width, height, border and fill colours
-  float X8 = 0;
-  float X13 = 0;
-  float X14 = 0;
-  float FU5_ST_H = 0;  // arrow: its two ends, heads, head length
-  float IB8 = 0;
-  float II = 0;
-  float XI1 = 0;
-  float HENK1 = 0;
-  float P = 0;
-  float ArrowY = 0;    // the arrow's head-end flag (not the walking direction)
-  float X = 0;         // fraction reduction: numerator, denominator, text
-  float R1B = 0;
-  std::string T_s;
 };
 
 // A lesson global must not hide a shared one of the same name: once a shared routine's global
@@ -44,37 +29,19 @@ struct PelliqState : SharedState {
   template <typename S>                                           \
   concept PelliqShares_##name = requires { &S::name; };           \
   static_assert(!PelliqShares_##name<SharedState>, #name " is shared now")
-PELLIQ_NOT_SHARED(A);
 PELLIQ_NOT_SHARED(B1);
 PELLIQ_NOT_SHARED(B2);
 PELLIQ_NOT_SHARED(YI1);
 PELLIQ_NOT_SHARED(A1);
-PELLIQ_NOT_SHARED(Y);
-PELLIQ_NOT_SHARED(XW);
 PELLIQ_NOT_SHARED(A21_s);
 PELLIQ_NOT_SHARED(HENK2);
 PELLIQ_NOT_SHARED(HENK3);
+PELLIQ_NOT_SHARED(TimeNumberLine_Y);
 PELLIQ_NOT_SHARED(TBSIYAKX_sa);
-PELLIQ_NOT_SHARED(TANI);
-PELLIQ_NOT_SHARED(X8);
-PELLIQ_NOT_SHARED(X13);
-PELLIQ_NOT_SHARED(X14);
-PELLIQ_NOT_SHARED(FU5_ST_H);
-PELLIQ_NOT_SHARED(IB8);
-PELLIQ_NOT_SHARED(II);
-PELLIQ_NOT_SHARED(XI1);
-PELLIQ_NOT_SHARED(HENK1);
-PELLIQ_NOT_SHARED(P);
-PELLIQ_NOT_SHARED(X);
-PELLIQ_NOT_SHARED(R1B);
-PELLIQ_NOT_SHARED(T_s);
 #undef PELLIQ_NOT_SHARED
 
 // Pelliq as the programs' table knows it.
 const ProgramInfo& PelliqProgram();
-
-// The main menu: draws itself, reads a unit number, runs the unit; ends the program on item 6.
-void ShowPelliqMainMenu(PelliqState& s);
 
 // Unit 1, the meaning of multiplication.
 void EnterMultiplicationUnit(PelliqState& s);

@@ -4,10 +4,11 @@
 
 #include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
-#include "lessons/pelliq/pending.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "render/cells.h"
 #include "shell/dialogue.h"
+#include "shell/number_texts.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void DrawProductPair(PelliqState& s) {
   s.T_a(2) = DrawFactor(s);
   s.T_a(3) = s.T_a(1) * s.T_a(2);
   s.T_a(4) = std::fabs(s.T_a(3));
-  pending::FormatNumberArrays(s);
+  FormatNumberArrays(s);
   s.A21_s = s.T_a(3) > 0 ? "+" : "-";
   for (int k = 1; k <= 2; ++k)
     if (s.T_a(k) > 0) s.A1_sa(k).insert(0, "+");
@@ -49,7 +50,7 @@ void AnswerBox(PelliqState& s, float width, const std::string& answer) {
   s.X14 = 13;
   s.YMOTO = 5;
   s.A_s = answer;
-  pending::DrawTextCell(s);
+  DrawTextCell(s);
   s.YI1 = s.DSM1;
   s.B2 = s.DSM2;
 }

@@ -1,8 +1,8 @@
 // Unit 1 item 2: the sign rule of products as a table whose blank cells fill one key at a time.
 #include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
-#include "lessons/pelliq/pending.h"
 #include "platform/text.h"
+#include "render/cells.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void DrawCell(PelliqState& s, const Cell& c, float colour, const std::string& te
   s.X14 = c.fill;
   s.YMOTO = colour;
   s.A_s = text;
-  pending::DrawTextCell(s);
+  DrawTextCell(s);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void ShowTimeLineProducts(PelliqState& s) {
                   {0, "とする。"}})
     On(s, p.colour, p.text);
 
-  s.Y = 1;
+  s.TimeNumberLine_Y = 1;
   PieceLine(s, 44, 80, {{3, "東へ毎時4km"}, {0, "で進むとき、"}});
   s.F_a(1) = kEast[1].y;
   for (const Question& q : kEast) Ask(s, q, &q == &kEast[0]);
@@ -82,7 +82,7 @@ void ShowTimeLineProducts(PelliqState& s) {
   PieceLine(s, s.B1, s.F_a(1), {{3, third.mark}, {0, third.question}, {0, third.product}, {5, third.answer}});
   Wait(s);
 
-  s.Y = 0;
+  s.TimeNumberLine_Y = 0;
   PieceLine(s, 44, 230, {{3, "西へ毎時4km"}, {0, "で進むとき、"}});
   EmptyAxis(s);
   Wait(s);

@@ -2,11 +2,12 @@
 // pupil moves the time point with the arrow keys and Enter counts only on the product's point.
 #include <cmath>
 
+#include "figures/figures.h"
 #include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
-#include "lessons/pelliq/pending.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "render/compact.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/plain_text.h"
@@ -31,7 +32,7 @@ void DrawTimeNumberLineAxis(PelliqState& s) {
     s.DSM1 = x - 90;
     s.DSM2 = y - 4;
     s.YMOTO = 0;
-    pending::DrawCompactText(s);
+    DrawCompactText(s);
   }
   rt.Circle(now, y, 9, 7, true);
   Say(s, now - 32, y + 9, 7, "現在");
@@ -39,7 +40,7 @@ void DrawTimeNumberLineAxis(PelliqState& s) {
   Say(s, east, y + 9, 0, "東");
   Say(s, now - 32, y + 50, 0, "時間");
   // The later times lie on the walker's side.
-  bool eastward = s.Y == 1;
+  bool eastward = s.TimeNumberLine_Y == 1;
   Say(s, west - 30, y + 50, eastward ? 5 : 3, eastward ? "前(-)" : "後(+)");
   Say(s, east, y + 50, eastward ? 3 : 5, eastward ? "後(+)" : "前(-)");
   rt.SetDrawWidth(3);
@@ -59,11 +60,11 @@ void DrawTimeArrow(PelliqState& s) {
   s.IB8 = level;
   s.II = tip;
   s.XI1 = level;
-  s.ArrowY = 1;
+  s.Y = 1;
   s.HENK1 = 1;
   s.X13 = tip > now ? 3 : 5;
   s.P = 16;
-  pending::DrawArrow(s);
+  DrawArrow(s);
 }
 
 void MoveTimeArrow(PelliqState& s) {
