@@ -2,11 +2,11 @@
 // with the rule for its decimal point. The fraction drill follows on the right half.
 #include <cmath>
 
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "shell/dialogue.h"
+#include "shell/lesson.h"
 #include "shell/number_texts.h"
 
 namespace {
@@ -46,16 +46,15 @@ void Pass(PelliqState& s) {
   s.A1 = 40;
   s.B1 = s.A1 + 27;
   s.B2 = 30;
-  Blank(s, 0, 0, 1320, 2000);
-  At(s, s.A1, s.B2, 3, "練1 次の計算をしなさい。");
-  At(s, s.B1 + 27, s.B2 + 80, 0, s.A1_sa(1) + "*" + s.A1_sa(2));
-  Wait(s);
-  At(s, s.B1, s.B2 + 80, 0, "=" + s.A21_s + "(" + s.A1_sa(4) + "*" + s.A1_sa(5) + ")");
-  Wait(s);
-  At(s, s.B1, s.B2 + 80, 5, "=" + s.A1_sa(3));
-  At(s, s.B1, s.B2 + 80, 3, "積の小数点は、");
-  At(s, s.B1, s.B2 + 50, 3, s.TITLE_sa(2) + pf::J("だけ右から数えてうつ。"));
-  AskNextStep(s);
+  Erase(s, 0, 0, 1320, 2000);
+  PageText(s, At(s.A1, s.B2), 3, "練1 次の計算をしなさい。");
+  PageText(s, At(s.B1 + 27, s.B2 + 80), 0, s.A1_sa(1) + "*" + s.A1_sa(2));
+  WaitForKey(s);
+  PageText(s, At(s.B1, s.B2 + 80), 0, "=" + s.A21_s + Bracketed(s.A1_sa(4) + "*" + s.A1_sa(5)));
+  WaitForKey(s);
+  PageText(s, At(s.B1, s.B2 + 80), 5, "=" + s.A1_sa(3));
+  PageText(s, At(s.B1, s.B2 + 80), 3, "積の小数点は、");
+  PageText(s, At(s.B1, s.B2 + 50), 3, s.TITLE_sa(2) + pf::J("だけ右から数えてうつ。"));
 }
 
 }  // namespace
@@ -66,9 +65,9 @@ void DrawDecimalProduct(PelliqState& s) {
 }
 
 void ShowDecimalAndFractionProducts(PelliqState& s) {
-  Blank(s, 0, 0, 1760, 1800);
+  Erase(s, 0, 0, 1760, 1800);
   s.rt->SetDrawWidth(5);
-  Drill(s, [&] { Pass(s); });
+  RunDrill(s, [&] { Pass(s); });
   s.GX3_a(31) = 640;
   s.GY3_a(31) = 30;
   ShowFractionProductDrill(s);

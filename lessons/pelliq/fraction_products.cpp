@@ -1,12 +1,12 @@
 // Unit 1 item 6, second drill: the product of two signed fractions that cancels crosswise. The
 // cancelled numbers are struck through where the renderer put them, their rests written beside.
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "render/rich_text.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
+#include "shell/lesson.h"
 #include "shell/fractions.h"
 #include "shell/number_texts.h"
 
@@ -95,35 +95,34 @@ void Pass(PelliqState& s) {
   s.A1 = 640;
   s.B1 = s.A1 + 27;
   s.B2 = 30;
-  Blank(s, s.GX3_a(31), s.GY3_a(31), s.GX3_a(31) + 1320, s.GY3_a(31) + 2000);
-  At(s, s.A1, s.B2, 3, "練2 次の計算をしなさい。");
-  At(s, s.B1 + 27, s.B2 + 80, 0,
+  Erase(s, s.GX3_a(31), s.GY3_a(31), s.GX3_a(31) + 1320, s.GY3_a(31) + 2000);
+  PageText(s, At(s.A1, s.B2), 3, "練2 次の計算をしなさい。");
+  PageText(s, At(s.B1 + 27, s.B2 + 80), 0,
      "(" + s.TITLE_sa(4) + J("ﾀ") + s.A1_sa(32) + "/" + s.A1_sa(31) + J("ﾀ)*(") + s.TITLE_sa(5) + J("ﾀ") +
          s.A1_sa(34) + "/" + s.A1_sa(33) + J("ﾀ)"));
-  Wait(s);
-  At(s, s.B1, s.B2 + 100, 5, "=" + s.TITLE_sa(6));
-  Wait(s);
-  On(s, 0, J("ﾀ") + s.A1_sa(32) + "*" + s.A1_sa(34) + "/" + s.A1_sa(31) + "*" + s.A1_sa(33) + J("ﾀ"));
+  WaitForKey(s);
+  PageText(s, At(s.B1, s.B2 + 100), 5, "=" + s.TITLE_sa(6));
+  WaitForKey(s);
+  PageText(s, On(), 0, J("ﾀ") + s.A1_sa(32) + "*" + s.A1_sa(34) + "/" + s.A1_sa(31) + "*" + s.A1_sa(33) + J("ﾀ"));
   s.GX3_a(1) = s.D1;
   s.GY3_a(1) = s.t0005;
   s.GX3_a(2) = s.BSEN;
   s.GY3_a(2) = s.TA5;
-  Wait(s);
+  WaitForKey(s);
   s.GX3_a(3) = After(s, s.GX3_a(1), s.A1_sa(32));
   s.GY3_a(3) = s.GY3_a(1);
   s.GX3_a(4) = After(s, s.GX3_a(2), s.A1_sa(31));
   s.GY3_a(4) = s.GY3_a(2);
   Strike(s, s.GX3_a(1), s.GY3_a(1), 26, 0, s.A1_sa(32), s.A1_sa(2), 0, -30);
   Strike(s, s.GX3_a(4), s.GY3_a(4), 24, 2, s.A1_sa(33), s.A1_sa(3), 0, 28);
-  Wait(s);
+  WaitForKey(s);
   Strike(s, s.GX3_a(3), s.GY3_a(3), 26, 0, s.A1_sa(34), s.A1_sa(4), -14, -30);
   Strike(s, s.GX3_a(2), s.GY3_a(2), 24, 0, s.A1_sa(31), s.A1_sa(1), 0, 28);
-  Wait(s);
-  At(s, s.B1, s.B2 + 100, 5, "=" + s.TITLE_sa(1) + s.X_sa(1));
-  At(s, s.A1, s.B2 + 80, 3, "① 符号を決める。");
-  At(s, s.A1, s.B2 + 50, 3, "② 分母どうし，分子どうしをかける。");
-  At(s, s.A1, s.B2 + 50, 3, "③ 約分できれば約分する。");
-  AskNextStep(s);
+  WaitForKey(s);
+  PageText(s, At(s.B1, s.B2 + 100), 5, "=" + s.TITLE_sa(1) + s.X_sa(1));
+  PageText(s, At(s.A1, s.B2 + 80), 3, "① 符号を決める。");
+  PageText(s, At(s.A1, s.B2 + 50), 3, "② 分母どうし，分子どうしをかける。");
+  PageText(s, At(s.A1, s.B2 + 50), 3, "③ 約分できれば約分する。");
 }
 
 }  // namespace
@@ -132,5 +131,5 @@ void ShowFractionProductDrill(PelliqState& s) {
   s.rt->SetDrawWidth(5);
   s.GX3_a(31) = 640;
   s.GY3_a(31) = 30;
-  Drill(s, [&] { Pass(s); });
+  RunDrill(s, [&] { Pass(s); });
 }

@@ -1,7 +1,7 @@
 // Unit 1, the meaning of multiplication: its entry, aims page and item menu.
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
 #include "shell/dialogue.h"
+#include "shell/lesson.h"
 
 void EnterMultiplicationUnit(PelliqState& s) {
   ShowMultiplicationAims(s);
@@ -9,8 +9,8 @@ void EnterMultiplicationUnit(PelliqState& s) {
 }
 
 void ShowMultiplicationAims(PelliqState& s) {
-  AimsPage(s, {"1 東西への移動から、正負の数の乗法を調べよう。", "2 乗法の計算できるようになろう。",
-               "※乗法…かけ算のこと"});
+  ShowAimsPage(s, {"1 東西への移動から、正負の数の乗法を調べよう。", "2 乗法の計算できるようになろう。",
+                   "※乗法…かけ算のこと"});
 }
 
 void ShowMultiplicationItemMenu(PelliqState& s) {

@@ -2,16 +2,14 @@
 // Pelliq: the program's own state, its main menu and the routines of its lessons.
 #include <string>
 
+#include "shell/lesson.h"
 #include "shell/program.h"
 #include "shell/shared_state.h"
 
-struct PelliqState : SharedState {
-  explicit PelliqState(pf::Runtime& runtime) : SharedState(runtime) { TBSIYAKX_sa.Dim(10); }
+struct PelliqState : LessonState {
+  explicit PelliqState(pf::Runtime& runtime) : LessonState(runtime) { TBSIYAKX_sa.Dim(10); }
 
   // ---- globals of Pelliq's lessons
-  float B1 = 0;       // left margin of the page's lines
-  float B2 = 0;       // y of the current line
-  float YI1 = 0;      // x at which the current line continues
   float A1 = 0;       // x of a drill's title line
   // The time number line's walking direction, 1 east and 0 west: the lesson's own Y, which is
   // not the arrow's head-end flag Y.
@@ -20,18 +18,14 @@ struct PelliqState : SharedState {
   float HENK2 = 0;    // top-left corner of a drill's answer box, kept over the key wait
   float HENK3 = 0;
   pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
-
 };
 
 // A lesson global must not hide a shared one of the same name: once a shared routine's global
-// lands in SharedState, its copy above has to go.
+// lands in the shared state, its copy above has to go.
 #define PELLIQ_NOT_SHARED(name)                                   \
   template <typename S>                                           \
   concept PelliqShares_##name = requires { &S::name; };           \
-  static_assert(!PelliqShares_##name<SharedState>, #name " is shared now")
-PELLIQ_NOT_SHARED(B1);
-PELLIQ_NOT_SHARED(B2);
-PELLIQ_NOT_SHARED(YI1);
+  static_assert(!PelliqShares_##name<LessonState>, #name " is shared now")
 PELLIQ_NOT_SHARED(A1);
 PELLIQ_NOT_SHARED(A21_s);
 PELLIQ_NOT_SHARED(HENK2);

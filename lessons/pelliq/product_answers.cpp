@@ -2,8 +2,9 @@
 // per key.
 #include <initializer_list>
 
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
+#include "shell/dialogue.h"
+#include "shell/lesson.h"
 
 namespace {
 
@@ -16,29 +17,25 @@ struct Answer {
 void AnswerColumn(PelliqState& s, float b1, const char* heading, std::initializer_list<Answer> answers) {
   s.B1 = b1;
   s.B2 = 30;
-  At(s, s.B1 - 40, s.B2, 3, heading);
-  for (const Answer& a : answers) {
-    At(s, s.B1 - 40, s.B2 + 60, 0, a.question);
-    Wait(s);
-    On(s, 5, a.answer);
-  }
+  PageText(s, At(s.B1 - 40, s.B2), 3, heading);
+  for (const Answer& a : answers) RunPage(s, {{At(s.B1 - 40, s.B2 + 60), 0, a.question, kWait}, {On(), 5, a.answer}});
 }
 
 }  // namespace
 
 void ShowProductAnswersQ1Q2(PelliqState& s) {
-  Blank(s, 0, 0, 1760, 1300);
+  ErasePage(s);
   AnswerColumn(s, 80, "教科書P41　問1の答",
                {{"(1) (+2)*(+7)=", "14"}, {"(2) (-6)*(-8)=", "48"}, {"(3) (+12)*(+6)=", "72"}, {"(4) (-11)*(-5)=", "55"}});
-  Wait(s);
+  WaitForKey(s);
   AnswerColumn(s, 680, "教科書P41　問2の答",
                {{"(1) (+6)*(-7)=", "-42"}, {"(2) (-9)*(+2)=", "-18"}, {"(3) (+13)*(-3)=", "-39"}, {"(4) (-4)*(+12)=", "-48"}});
-  Wait(s);
-  At(s, 160, 600, 7, "教科書P41 問3　をしなさい。");
+  WaitForKey(s);
+  PageText(s, At(160, 600), 7, "教科書P41 問3　をしなさい。");
 }
 
 void ShowProductAnswersQ3(PelliqState& s) {
-  Blank(s, 0, 0, 1760, 1300);
+  ErasePage(s);
   AnswerColumn(s, 80, "教科書P41　問3の答",
                {{"(1) (-8)*(-2)=", "16"}, {"(2) (+9)*(+5)=", "45"}, {"(3) (+7)*(-4)=", "-28"}, {"(4) (-3)*(+8)=", "-24"},
                 {"(5) (-11)*(-6)=", "66"}, {"(6) (+17)*(-2)=", "-34"}});

@@ -2,8 +2,9 @@
 // answers appear one key at a time, and the textbook questions of page 42.
 #include <initializer_list>
 
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
+#include "shell/dialogue.h"
+#include "shell/lesson.h"
 
 namespace {
 
@@ -21,19 +22,19 @@ void ExerciseColumn(PelliqState& s, float x, std::initializer_list<Exercise> lin
   int k = 0;
   for (const Exercise& e : lines) {
     ++k;
-    PieceLine(s, x, 30 + 60.0f * k, {{0, e.opening}, {3, e.factor}, {0, e.closing}});
+    RunPage(s, {{At(x, 30 + 60.0f * k), 0, e.opening}, {On(), 3, e.factor}, {On(), 0, e.closing}});
     s.GY5_a(k) = s.YI1;
     s.t0014_a(k) = s.B2;
   }
-  Wait(s);
+  WaitForKey(s);
   k = 0;
   for (const Exercise& e : lines) {
     ++k;
     s.YI1 = s.GY5_a(k);
     s.B2 = s.t0014_a(k);
-    if (*e.working) On(s, 0, e.working);
-    On(s, 3, e.answer);
-    Wait(s);
+    if (*e.working) PageText(s, On(), 0, e.working);
+    PageText(s, On(), 3, e.answer);
+    WaitForKey(s);
   }
 }
 
@@ -41,17 +42,17 @@ void ExerciseColumn(PelliqState& s, float x, std::initializer_list<Exercise> lin
 void Half(PelliqState& s, float x, float headingColour, const char* heading, std::initializer_list<Exercise> lines,
           const char* rule) {
   s.B1 = x;
-  At(s, x, 30, headingColour, heading);
+  PageText(s, At(x, 30), headingColour, heading);
   ExerciseColumn(s, x, lines);
   if (!rule) return;
-  At(s, x, 330, 5, rule);
-  Wait(s);
+  PageText(s, At(x, 330), 5, rule);
+  WaitForKey(s);
 }
 
 }  // namespace
 
 void ShowProductsWithMinusOne(PelliqState& s) {
-  Blank(s, 0, 0, 1760, 1300);
+  ErasePage(s);
   Half(s, 44, 3, "P42Q　-1との積を求めなさい。",
        {{"① (-1)*(", "+3", ")=", "", "-3"},
         {"② (-1)*(", "-3", ")=", "", "+3"},
@@ -63,14 +64,14 @@ void ShowProductsWithMinusOne(PelliqState& s) {
         {"② -(", "-3", ")=", "(-1)*(-3)=", "3"},
         {"③ -(", "-1", ")=", "(-1)*(-1)=", "1"}},
        nullptr);
-  At(s, 600, 270, 7, "教科書P42 問4　をしなさい。");
-  Wait(s);
-  PieceLine(s, 600, 330, {{0, " -(-5)=(-1)*(-5)="}, {5, "5"}});
-  PieceLine(s, 600, 390, {{0, " -(+2)=(-1)*(+2)="}, {5, "-2"}});
+  PageText(s, At(600, 270), 7, "教科書P42 問4　をしなさい。");
+  WaitForKey(s);
+  RunPage(s, {{At(600, 330), 0, " -(-5)=(-1)*(-5)="}, {On(), 5, "5"}});
+  RunPage(s, {{At(600, 390), 0, " -(+2)=(-1)*(+2)="}, {On(), 5, "-2"}});
 }
 
 void ShowProductsWithOneAndZero(PelliqState& s) {
-  Blank(s, 0, 0, 1760, 1300);
+  ErasePage(s);
   Half(s, 44, 0, "問 1との積を求めなさい。",
        {{"① 1*(", "+3", ")=", "", "3"},
         {"② 1*(", "-3", ")=", "", "-3"},
@@ -85,10 +86,10 @@ void ShowProductsWithOneAndZero(PelliqState& s) {
        "※0との積は0になる。");
   // The textbook's question 5 stands a little further left than the rest of the page.
   s.B1 = 40;
-  At(s, 40, 390, 7, "教科書P42 問5　をしなさい。");
-  Wait(s);
-  PieceLine(s, 40, 450, {{0, "a*0=0   aが"}, {3, "速さ"}, {0, "、0が"}, {3, "時間"}});
-  At(s, 40, 500, 3, "東へ毎時akmの速さで、0時間進んだ距離は0km");
-  PieceLine(s, 40, 560, {{0, "0*a=0   0が"}, {3, "速さ"}, {0, "、aが"}, {3, "時間"}});
-  At(s, 40, 610, 3, "東へ毎時0kmの速さで、a時間進んだ距離は0km");
+  PageText(s, At(40, 390), 7, "教科書P42 問5　をしなさい。");
+  WaitForKey(s);
+  RunPage(s, {{At(40, 450), 0, "a*0=0   aが"}, {On(), 3, "速さ"}, {On(), 0, "、0が"}, {On(), 3, "時間"}});
+  PageText(s, At(40, 500), 3, "東へ毎時akmの速さで、0時間進んだ距離は0km");
+  RunPage(s, {{At(40, 560), 0, "0*a=0   0が"}, {On(), 3, "速さ"}, {On(), 0, "、aが"}, {On(), 3, "時間"}});
+  PageText(s, At(40, 610), 3, "東へ毎時0kmの速さで、a時間進んだ距離は0km");
 }

@@ -1,8 +1,9 @@
 // Unit 1 item 2: the sign rule of products as a table whose blank cells fill one key at a time.
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
 #include "platform/text.h"
 #include "render/cells.h"
+#include "shell/dialogue.h"
+#include "shell/lesson.h"
 
 namespace {
 
@@ -37,11 +38,10 @@ void DrawCell(PelliqState& s, const Cell& c, float colour, const std::string& te
 }  // namespace
 
 void ShowProductSignTable(PelliqState& s) {
-  Blank(s, 0, 0, 1760, 1300);
+  ErasePage(s);
   s.B1 = 44;
   s.B2 = 30;
-  At(s, 44, 30, 0, "問　次の表をうめなさい。");
-  On(s, 3, "(積…乗法の結果、答)");
+  RunPage(s, {{At(44, 30), 0, "問　次の表をうめなさい。"}, {On(), 3, "(積…乗法の結果、答)"}});
   s.rt->SetDrawWidth(5);
   const Cell* blanks[8];
   int k = 0;
@@ -55,7 +55,7 @@ void ShowProductSignTable(PelliqState& s) {
     DrawCell(s, c, 0, c.text ? pf::J(c.text) : std::string());
   }
   for (k = 1; k <= 8; ++k) {
-    Wait(s);
+    WaitForKey(s);
     Cell c = *blanks[k - 1];
     c.x = s.GY5_a(k);
     c.y = s.t0014_a(k);

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "figures/figures.h"
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "render/compact.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
-#include "shell/plain_text.h"
+#include "shell/lesson.h"
 
 using pf::J;
 
@@ -49,7 +48,7 @@ void DrawTimeNumberLineAxis(PelliqState& s) {
 void DrawTimeArrow(PelliqState& s) {
   pf::Runtime& rt = *s.rt;
   float y = s.t0014_a(31);
-  rt.Fill(s.GY5_a(31) - 60, y - 90, s.GY5_a(31) - 60 + 2000, y - 90 + 400, 15, 15);
+  Erase(s, s.GY5_a(31) - 60, y - 90, s.GY5_a(31) - 60 + 2000, y - 90 + 400);
   float tip = s.GY5_a(11), now = s.GY5_a(32), level = s.t0014_a(32);
   if (tip == now) {
     rt.Circle(now, level, 9, 7, true);
@@ -68,20 +67,19 @@ void DrawTimeArrow(PelliqState& s) {
 }
 
 void MoveTimeArrow(PelliqState& s) {
-  for (;;) {
-    s.KKAI_s = J("←→キーで時間") + s.TBSIYAKX_sa(1) + J("の移動, ENTERで次へ");
-    PromptForKey(s);
-    char key = s.I_s.empty() ? 0 : s.I_s[0];
-    if (key != pf::kKeyEnter && key != pf::kKeyRight && key != pf::kKeyLeft) continue;
-    if (key == pf::kKeyRight) s.GY5_a(11) = s.GY5_a(11) + 120;
-    if (key == pf::kKeyLeft) s.GY5_a(11) = s.GY5_a(11) - 120;
-    // The point stops on the end ticks.
-    if (s.GY5_a(11) > s.GY5_a(33)) s.GY5_a(11) = s.GY5_a(11) - 120;
-    if (s.GY5_a(11) < s.GY5_a(31)) s.GY5_a(11) = s.GY5_a(11) + 120;
+  ArrowKeyFigure figure;
+  figure.prompt = J("←→キーで時間") + s.TBSIYAKX_sa(1) + J("の移動, ENTERで次へ");
+  // A step is an hour; the point stops on the end ticks.
+  figure.point = &s.GY5_a(11);
+  figure.step = 120;
+  figure.low = s.GY5_a(31);
+  figure.high = s.GY5_a(33);
+  figure.redraw = [&] {
     DrawTimeArrow(s);
     DrawTimeNumberLineAxis(s);
-    if (key == pf::kKeyEnter && s.GY5_a(11) == s.GX3_a(1)) return;
-  }
+  };
+  figure.takesEnter = [&] { return s.GY5_a(11) == s.GX3_a(1); };
+  RunArrowKeyFigure(s, figure);
 }
 
 void ShowTimeNumberLineQuestion(PelliqState& s) {
@@ -91,17 +89,10 @@ void ShowTimeNumberLineQuestion(PelliqState& s) {
   s.TBSIYAKX_sa(1) = s.X_sa(2);
   s.GY5_a(11) = s.GY5_a(32);
   MoveTimeArrow(s);
-  float product = s.GY5_a(3);
-  s.A_s = pf::Str(product);
-  RemoveSpaces(s);
-  float colour = 7, offset = 14;
-  if (product > 0) {
-    colour = 3;
-    offset = 27;
-    s.A_s = "+" + s.A_s;
-  } else if (product < 0) {
-    colour = 5;
-    offset = 27;
-  }
-  Say(s, s.GY5_a(32) + 30 * product - offset, s.t0014_a(31) + 18, colour, s.A_s + "km");
+  // The position under the target tick, a character's advance to its left (a half for 0), in
+  // the colour of its side.
+  const float product = s.GY5_a(3);
+  const float colour = product > 0 ? 3 : product < 0 ? 5 : 7;
+  const float offset = product == 0 ? 14 : 27;
+  Say(s, s.GY5_a(32) + 30 * product - offset, s.t0014_a(31) + 18, colour, SignedNumberText(s, product) + "km");
 }

@@ -2,14 +2,14 @@
 // lessons and until then return to the menu at once.
 #include <initializer_list>
 
-#include "lessons/pelliq/page.h"
 #include "lessons/pelliq/pelliq.h"
 #include "shell/dialogue.h"
+#include "shell/lesson.h"
 
 namespace {
 
 void RunUnit(PelliqState& s, std::initializer_list<const char*> goals, const char* menu, int count) {
-  AimsPage(s, goals);
+  ShowAimsPage(s, goals);
   RunItemMenu(s, menu, s.A, count, [](int) {});
 }
 
