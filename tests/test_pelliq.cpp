@@ -189,16 +189,20 @@ TEST(DecimalProducts, ReadAsTheirExactDecimalValues) {
 }
 
 TEST(DecimalProducts, SingleProductsThatMissTheirDecimalStillReadExactly) {
-  struct Case { float a, b; const char* text; } cases[] = {{0.2f, 0.4f, "0.08"}, {0.9f, 0.9f, "0.81"},
-                                                           {2.5f, 0.4f, "1"},    {0.25f, 0.4f, "0.1"},
-                                                           {0.29f, 0.9f, "0.261"}};
+  // Pairs whose single-precision product is not the single nearest the decimal product.
+  struct Case { float a, b; const char* text; } cases[] = {{0.2f, 0.4f, "0.08"}, {0.9f, 0.9f, "0.81"}};
   for (const auto& c : cases) {
-    Started<PelliqState> t;
-    t.s.T_a(6) = c.a * c.b;
-    t.s.A_s = pf::Str(t.s.T_a(6));
-    std::string text = t.s.A_s.substr(1);
-    if (t.s.T_a(6) < 1) text.insert(0, "0");
-    EXPECT_EQ(text, c.text);
+    bool found = false;
+    for (int seed = 0; seed < 20000 && !found; ++seed) {
+      Started<PelliqState> t;
+      t.rt.Randomize(seed);
+      DrawDecimalProduct(t.s);
+      if (t.s.T_a(4) != c.a || t.s.T_a(5) != c.b) continue;
+      found = true;
+      EXPECT_EQ(t.s.A1_sa(6), c.text);
+      EXPECT_EQ(t.s.A1_sa(3), (t.s.T_a(3) < 0 ? "-" : "") + std::string(c.text));
+    }
+    EXPECT_TRUE(found) << c.text;
   }
 }
 
