@@ -125,13 +125,8 @@ struct SharedState {
   // Number entry: x of the next typed character's cell and of the cursor, and the row's y.
   float TATE = 0;
   float ZX = 0;
-  // Number entry and plain text: a character count; the position of the first "/" (entry) or
-  // of a character in the digit-and-sign table (plain text).
-  // Plain text: the pen after DrawGlyphs (the entry's echo moves on to it).
-  // Waits: the caller's text colour and pen width, kept while a boxed prompt runs (the renderer
-  // keeps its saved pen width in KAI as well).
+  // Waits: the caller's text colour, kept while a boxed prompt runs (the pen width goes to KAI).
   float Y10 = 0;
-  // Number texts and plain text: loop counter.
   // Fractions: ReduceFraction's fraction in and out, its kind and its texts.
   float X = 0;
   float R1B = 0;

@@ -89,3 +89,25 @@ TEST(NumberEntry, NothingEchoedLeavesColourZero) {
   EXPECT_EQ(t.s.YMOTO, 0);
   EXPECT_EQ(t.s.TATE, 1056);
 }
+
+TEST(NumberEntry, EchoesFullWidthAndThePointTakesNoCell) {
+  struct Case { const char* keys; std::vector<std::string> echo; float cursorX; } cases[] = {
+      {"3.5", {"text 1056 648 ", "３", "text 1068 648 ", "．", "text 1072 648 ", "５"}, 1088},
+      {"6/4", {"text 1056 648 ", "６", "text 1072 648 ", "÷", "text 1088 648 ", "４"}, 1104},
+      {"-1.5", {"text 1056 648 ", "－", "text 1072 648 ", "１", "text 1084 648 ", "．", "text 1088 648 ", "５"}, 1104},
+  };
+  for (const auto& c : cases) {
+    Started<> t(c.keys);
+    EXPECT_THROW(ReadNumberEntry(t.s), pf::KeysExhausted);  // still typing
+    auto echoed = LinesStartingWith(t.LogLines(), "text ");
+    echoed.erase(echoed.begin(), echoed.begin() + 2);  // the label "入力"
+    ASSERT_EQ(echoed.size() * 2, c.echo.size()) << c.keys;
+    for (size_t i = 0; i < echoed.size(); ++i) {
+      EXPECT_EQ(echoed[i].rfind(c.echo[2 * i], 0), 0u) << echoed[i];
+      EXPECT_NE(echoed[i].find(" c=5 "), std::string::npos) << echoed[i];
+      EXPECT_NE(echoed[i].find("\"" + c.echo[2 * i + 1] + "\""), std::string::npos) << echoed[i];
+    }
+    EXPECT_EQ(t.s.TATE, c.cursorX) << c.keys;
+    EXPECT_EQ(t.s.DS2_s, std::string(c.keys)) << c.keys;
+  }
+}

@@ -57,6 +57,19 @@ TEST(ReduceFraction, KindsAndTexts) {
   }
 }
 
+TEST(ReduceFraction, TextsWithoutMarkup) {
+  struct Case { float num, den; const char *hyouji, *ffname; } cases[] = {
+      {6, 4, "3/2", "+3/2"}, {-6, 4, "-3/2", "-3/2"}, {3, 5, "3/5", "+3/5"}, {4, 2, "2", "+2"}, {0, 3, "0", "+0"}};
+  for (const auto& c : cases) {
+    Started<> t;
+    t.s.X = c.num;
+    t.s.R1B = c.den;
+    ReduceFraction(t.s);
+    EXPECT_EQ(t.s.HYOUJI_s, c.hyouji) << c.num << "/" << c.den;
+    EXPECT_EQ(t.s.FFNAME_s, c.ffname) << c.num << "/" << c.den;
+  }
+}
+
 TEST(ReduceFraction, ComputesAGcdOnlyWhenTheDenominatorIsNotOne) {
   Started<> t;
   t.s.TKAI = 77;

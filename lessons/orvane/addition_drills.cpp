@@ -4,6 +4,8 @@
 
 #include "lessons/orvane/addition.h"
 #include "lessons/orvane/service_calls.h"
+#include "shell/number_texts.h"
+#include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
 
@@ -33,14 +35,14 @@ void DrawPair(OrvaneState& s) {
   if (s.T_a(1) + s.T_a(2) == 0) s.T_a(2) = -s.T_a(2);
   s.T_a(3) = s.T_a(1) + s.T_a(2);
   s.T_a(4) = std::fabs(s.T_a(3));
-  FormatNumbers(s);
+  FormatNumberArrays(s);
   s.A21_s = s.T_a(3) > 0 ? "+" : "-";
   SignOperandTexts(s, {1, 2});
 }
 
 // The answer cell: 46 high, border 0, fill 13, its text in colour 5; kept at (HENK2, HENK3).
 void AnswerCell(OrvaneState& s, float width, const std::string& text) {
-  Cell(s, s.HENK2, s.HENK3, width, 46, 0, 13, 5, text);
+  Cell(s, s.HENK2, s.HENK3, {width, 46, 0, 13, 5}, text);
 }
 
 void Pass(OrvaneState& s, const SumDrill& d) {

@@ -1,7 +1,6 @@
 // Item 2: eight sums and the table of the rules of addition, one answer or rule per key.
 #include "lessons/orvane/addition.h"
-#include "lessons/orvane/service_calls.h"
-#include "platform/text.h"
+#include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
 
@@ -54,8 +53,9 @@ void ShowAdditionRulesTable(OrvaneState& s) {
   for (const TableRow& row : kTable) {
     s.B2 = row.y;
     s.DSM1 = s.B1;
+    s.DSM2 = row.y;
     for (const TableCell& cell : row.cells)
-      Cell(s, s.DSM1, row.y, cell.width, 60, 3, cell.fill, cell.textColour, pf::J(cell.text));
+      CellOn(s, {cell.width, 60, 3, cell.fill, cell.textColour}, cell.text);
     s.YI1 = s.B1 + row.cells[0].width;
   }
   for (int k = 0; k < 8; ++k) {
@@ -64,6 +64,6 @@ void ShowAdditionRulesTable(OrvaneState& s) {
   }
   for (const Rule& rule : kRules) {
     WaitForKey(s);
-    Cell(s, rule.x, rule.y, rule.width, 60, 3, 13, 5, pf::J(rule.text));
+    Cell(s, rule.x, rule.y, {rule.width, 60, 3, 13, 5}, rule.text);
   }
 }

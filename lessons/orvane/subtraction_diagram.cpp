@@ -67,7 +67,7 @@ void DrawMissingAddendArrows(OrvaneState& s) {
   // The "？" box over the stretch from 0 to a - b.
   s.rt->SetDrawWidth(3);
   const float left = s.GY5_a(3) > 0 ? s.GY5_a(32) : s.GY5_a(13);
-  CompactCell(s, left, y - 90, std::fabs(s.GY5_a(13) - s.GY5_a(32)), 30, 0, 13, 5, pf::J("？"));
+  CompactCell(s, left, y - 90, {std::fabs(s.GY5_a(13) - s.GY5_a(32)), 30, 0, 13, 5}, "？");
 }
 
 void DrawAddOppositeArrows(OrvaneState& s) {

@@ -4,6 +4,7 @@
 
 #include "render/say.h"
 #include "shell/dialogue.h"
+#include "shell/lesson.h"
 
 namespace {
 
@@ -19,17 +20,7 @@ void RunUnitItemMenu(OrvaneState& s, const char* line, int count, const std::vec
 
 }  // namespace
 
-void DrawAimsPage(OrvaneState& s, std::initializer_list<const char*> goals) {
-  s.B1 = 44;
-  s.B2 = 240;
-  s.YI1 = Say(s, s.B1, s.B2, 3, "<めあて>");
-  for (const char* goal : goals) {
-    s.YI1 = Say(s, s.B1 + 32, s.B2 + 65, 0, goal);
-    s.B2 = s.DSM2;
-  }
-}
-
-void ShowDecimalFractionAims(OrvaneState& s) { DrawAimsPage(s, {"小数や分数の加法を考えよう。"}); }
+void ShowDecimalFractionAims(OrvaneState& s) { ShowAimsPage(s, {"小数や分数の加法を考えよう。"}); }
 
 void RunDecimalFractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
@@ -37,7 +28,7 @@ void RunDecimalFractionUnit(OrvaneState& s) {
   RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6, {});
 }
 
-void ShowAdditionLawsAims(OrvaneState& s) { DrawAimsPage(s, {"3つ以上の数の加法を工夫して計算しよう。"}); }
+void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数の加法を工夫して計算しよう。"}); }
 
 void RunAdditionLawsUnit(OrvaneState& s) {
   ClearWorkArea(s);
@@ -46,7 +37,7 @@ void RunAdditionLawsUnit(OrvaneState& s) {
 }
 
 void ShowSubtractionAims(OrvaneState& s) {
-  DrawAimsPage(s, {"正負の数の減法の計算のしかたを考えよう。", "※減法…ひき算のこと"});
+  ShowAimsPage(s, {"正負の数の減法の計算のしかたを考えよう。", "※減法…ひき算のこと"});
 }
 
 void EnterSubtractionUnit(OrvaneState& s) {
@@ -56,7 +47,7 @@ void EnterSubtractionUnit(OrvaneState& s) {
 }
 
 void ShowMixedAddSubtractAims(OrvaneState& s) {
-  DrawAimsPage(s, {"①かっこのない式の計算を考えよう。", "②加法と減法の混じった式の計算ができるようになろう。"});
+  ShowAimsPage(s, {"①かっこのない式の計算を考えよう。", "②加法と減法の混じった式の計算ができるようになろう。"});
 }
 
 // The main menu has just blanked the whole page; the unit clears nothing itself.

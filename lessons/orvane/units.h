@@ -20,7 +20,3 @@ void ShowMixedAddSubtractAims(OrvaneState& s);
 // Unit 6, the problems of P38 (no aims page).
 void EnterReviewProblemsUnit(OrvaneState& s);
 
-// An aims page: "<めあて>" in colour 3 at (44, 240), then the goal lines (UTF-8 literals) in
-// colour 0 from x 76, each 65 below the one before. Leaves B1 44, B2 the y of the last line and
-// YI1 the x after it.
-void DrawAimsPage(OrvaneState& s, std::initializer_list<const char*> goals);
