@@ -190,5 +190,56 @@ TEST_F(Cells, SamplePage) {
   InlineCell(s, 120, 300, {35, 50, 0, 15, 5}, "2");
   SayCompact(s, 40, 400, 3, "4km (-3) x+y");
   CompactCell(s, 400, 400, {60, 30, 0, 13, 5}, "？");
+#ifndef __SANITIZE_ADDRESS__
+  // Rendering glyphs loads fonts through fontconfig, whose caches the leak checker reports.
   EXPECT_TRUE(s.rt->canvas().WritePng(std::string(LESSONS_BUILD_DIR) + "/cells_sample.png"));
+#endif
+}
+
+// The worked cells of the lessons' tables, in the rich text's own widths.
+TEST_F(Cells, WorkedExamples) {
+  auto draw = [&](float w, float h, const std::string& text, float x, float y) {
+    SetTable(w, h);
+    s.A_s = text;
+    s.DSM1 = x;
+    s.DSM2 = y;
+    ResetLog();
+    DrawTextCell(s);
+    return LoggedGlyphs(LogLines());
+  };
+  auto g = draw(132, 46, "+3", 100, 200);
+  EXPECT_EQ(s.N, 54);
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g.back().text, "3");  // "+" is drawn with strokes from x 139
+  EXPECT_EQ(g.back().x, 166);
+  EXPECT_EQ(g.back().y, 201);
+
+  // The fraction's bar falls in the middle of an 80-unit box.
+  draw(88, 80, pf::J("ﾀ1/2ﾀ"), 300, 400);
+  EXPECT_EQ(LinesStartingWith(LogLines(), "line 328 440 360 440").size(), 1u);
+
+  // A 27-unit digit in a 44-unit box starts half a unit off the whole.
+  g = draw(44, 44, "7", 0, 0);
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g.back().x, 8.5f);
+
+  // A text wider than its box starts at the box's left edge.
+  g = draw(44, 44, "123", 0, 0);
+  ASSERT_EQ(g.size(), 6u);  // measured below the page, then drawn
+  EXPECT_EQ(g[3].x, 0);
+  EXPECT_EQ(s.DSM1, 44);
+}
+
+// The measuring runs the tall ")" too; the cell puts the switch back so that the drawing sees it.
+TEST_F(Cells, TallBracketSwitchAfterTheCell) {
+  struct Case { const char* text; float uAfter; } cases[] = {{"(ﾀ1/2ﾀ)", 0}, {"(ﾀ1/2ﾀ", 1}, {"5", 1}};
+  for (const auto& c : cases) {
+    SetTable(120, 80);
+    s.U = 1;
+    s.A_s = pf::ToCp932(c.text);
+    s.DSM1 = 100;
+    s.DSM2 = 200;
+    DrawTextCell(s);
+    EXPECT_EQ(s.U, c.uAfter) << c.text;
+  }
 }
