@@ -51,9 +51,184 @@ struct SharedState {
   pf::NumArray GY3_a;
 
   // ---- renderer globals
+  // Mark-up state that outlives a text (shared by rich text and plain text).
+  float X1 = 0;         // 1: the next character is an exponent (rich text) or unconverted (plain text)
+  float U = 0;          // 1: tall brackets; the first tall ")" sets it back to 0
+  // Results and working values shared by the drawing routines.
+  float N = 0;          // the measured width of a text
+  float N1 = 0;         // characters left in the text being drawn
+  float KAI = 0;        // the pen width saved on entry, set back on return
+  float SOSU1 = 0;      // position of the first fraction mark in a cell text; letter-table position
+  float HENK = 0;       // character counter of the glyph loops
+  float X18 = 0;        // measuring: the caller's x, kept
+  float AAA = 0;        // measuring: the caller's y, kept
+  std::string KAKKO_s;  // measuring: the caller's text, kept
+  float TA6 = 0;        // pen x of the glyph routines
+  float YT = 0;         // pen y of the glyph routines
+  // Cells: the box, the border and fill colours, read afresh by every cell.
+  float TANI = 0;       // width of a cell
+  float X8 = 0;         // height of a cell
+  float X13 = 0;        // border colour of a cell
+  float X14 = 0;        // fill colour of a cell
+  float DS1 = 0;        // cell: the saved x
+  float DrawTextCell_y = 0;  // cell: the cell routines' own copy of the y on entry
+  float T2 = 0;         // cell: the saved tall-bracket switch
+  std::string FKIG_s;   // cell: the saved text
+  float YY = 0;         // cell: horizontal offset of the text in its box
+  float IRO = 0;        // cell: the text's y (inline cell: the box's top)
+  float XIJ = 0;        // cell: the box's bottom
+  // Compact text.
+  float ZX12 = 0;       // bytes of the character being drawn
+  std::string YY_s;     // first line of a two-line compact cell
+  std::string T_s;      // second line of a two-line compact cell
+  float DrawCompactTwoLineCell_top1 = 0;  // two-line cell: the first line's top
+  float DrawCompactTwoLineCell_top2 = 0;  // two-line cell: the second line's top
+  float BracketNegativeText_pos = 0;      // where the minus sign stands, 0 when none
+  // Rich text and fractions.
+  // Markup state: outlives a text and passes to the next one drawn or measured.
+  float TBSIYAKX = 0;  // 1 = small raised exponent pending ("\")
+  float SIZE1 = 0;     // open root overline: 0 none, 1 small root, 11 small root in a fraction, 22 tall root
+  float AY = 0;        // x where the open overline starts; otherwise the x after the last glyph
+  float RTASKAI1 = 0;  // 1 = glyphs in fraction metrics; 0 after every fraction
+  // Layout of the last fraction drawn, which lessons read to strike out and rewrite its parts.
+  float D1 = 0;        // x of the numerator
+  float t0005 = 0;     // y of the numerator
+  float BSEN = 0;      // x of the denominator
+  float TA5 = 0;       // y of the denominator
+  float ITI1 = 0;      // bar width
+  // Working values of the renderer (some shared with other routines, none read afterwards).
+  std::string t0007_s;        // the rest of a line kept while its fraction is drawn
+  std::string GY0_s;          // the glyph run being drawn
+  float NAG = 0;    // characters in the glyph run
+  float ZX5 = 0;              // bytes of the current character
+  float AY2 = 0;     // the fraction's x and y (DS4 is also the plain-text glyph result)
+  std::string ZX3_s, TII_s;   // the fraction's numerator and denominator
 
   // ---- shell globals
+  // Plain text.
+  float DS4 = 0;        // pen x of the plain-text glyphs: the next glyph cell
+  float DS3 = 0;        // how far the current plain glyph is raised: 4 or 0
+  float X9 = 0;         // characters left after the spaces are removed
+  float LE = 0;         // upper limit of the glyph loop
+  std::string NAGA_s;   // letter table: the one-byte letters ...
+  std::string KOSUU_s;  // ... and their display forms
+  std::string BAIY_s;   // digit-and-sign table: the one-byte characters ...
+  std::string CCC1_s;   // ... and their display forms
+  float SOSU = 0;       // position in the digit-and-sign table (the rich text: a fraction's closing mark)
+  std::string R_s;      // space remover: the result as it grows
+  std::string FDS1_s;   // space remover: the byte under examination
+  float DBM1 = 0;       // space remover: the byte length
+  float KB8 = 0;        // space remover: the loop limit
+  float A11 = 0;        // space remover: the byte counter
+  // Item menus: the item chosen, a copy of the typed value (the unit dispatches on it).
+  float A = 0;
+  // Number entry: x of the next typed character's cell and of the cursor, and the row's y.
+  float TATE = 0;
+  float ZX = 0;
+  // Waits: the caller's text colour, kept while a boxed prompt runs (the pen width goes to KAI).
+  float Y10 = 0;
+  // Fractions: ReduceFraction's fraction in and out, its kind and its texts.
+  float X = 0;
+  float R1B = 0;
+  float DB = 0;
+  std::string F_s, U_s, DB_s, HYOUJI_s, FFNAME_s;
+  // ... its sign (-1 or +1), sign text, and the given numerator / given denominator / reduced
+  // denominator / magnitude of the reduced numerator as texts.
+  float DB1 = 0;
+  std::string XX_s, DS1_s, E2_s, YAK_s, DA1_s;
+  float KJ2 = 0;  // ReduceFraction: the given numerator; AddFractions: first numerator over R1B
+  // ComputeGcdLcm: gcd and lcm, and its working pair.
+  float TKAI = 0;
+  float TBBOYAKY = 0;
+  float KASANARIX = 0;
+  // AddFractions: the two terms DS/A31 and YAK1/LB8, the numerators over the common
+  // denominator, the numerator of the sum, and its texts.
+  float DS = 0;
+  float A31 = 0;
+  float YAK1 = 0;
+  float LB8 = 0;
+  float X2 = 0;
+  float X4 = 0;
+  std::string RABM_s, V_s, DBM2_s, E1_s, A4_s, A5_s, X3_s, A2_s, A3_s, DS4_s;
+  // Working values that the fraction routines keep apart from the globals of the same role.
+  float ReduceFraction_givenDen = 0;
+  float ReduceFraction_num = 0;
+  float ReduceFraction_den = 0;
+  float ComputeGcdLcm_product = 0;
+  std::string AddFractions_secondNum_s;
 
   // ---- figure toolkit globals
+  // Figure points, set by the caller before each figure routine and used as working values.
+  float FU5_ST_H = 0;   // point 1: start of a segment or chord, vertex of two rays; arrow's second point
+  float IB8 = 0;
+  float ZY0 = 0;        // point 2: end of a segment or chord, point of the first ray
+  float F = 0;          // (the single value, not the array F_a)
+  float T1 = 0;         // point 3: point of the second ray
+  float KAKKO1 = 0;
+  float II = 0;         // the arrow's first point; the dotted arc's running point
+  float XI1 = 0;
+  // Arrow.
+  float Y = 0;          // head end: -1 puts the head at point (FU5_ST_H, IB8); reset to 0
+  float HENK1 = 0;      // 2: heads at both ends (reset to 0 after use)
+  float P = 0;          // head length; also the vertex label's distance (reset to 0 by it)
+  float CCC0 = 0;       // shaft vector; also line B's first point of IntersectLines
+  float DX = 0;
+  float MOTOA = 0;      // shaft length
+  float X21 = 0;        // unit vector of the shaft; also line B's second point
+  float XII1 = 0;       // ... and the number whose divisors ListDivisors lists
+  float DY = 0;         // base of the head
+  float XII2 = 0;
+  // Directions and ray angles.
+  float AX = 0;         // pi as the toolkit takes it, 3.14159
+  float NAGASA1 = 0;    // direction of a segment
+  float YY1 = 0;        // direction of the first ray
+  float ZX2 = 0;        // direction of the second ray
+  float XX1 = 0;        // the first ray as a fraction of a clockwise turn
+  float AIDA1 = 0;      // the second ray likewise
+  float ZY2 = 0;        // the bisector; the size of the angle after ComputeAngleDegrees
+  float A41 = 0;        // -1: the two rays exchanged (the label on the other side)
+  float t0004 = 0;      // size of the angle in degrees
+  std::string HH2_s;    // ... as text to one decimal
+  // Vertex label (also reads YMOTO, writes DSM1, DSM2).
+  std::string ZX1_s;    // the label
+  float IRO1 = 0;       // extra x of the label
+  float Y22 = 0;        // extra y of the label
+  // Dotted arc.
+  float DrawDottedArc_Y = 0;  // the arc's own height (not the arrow's Y); left in units
+  float X15 = 0;        // side: > 0 right of the chord's direction, else left
+  float EX = 0;         // > 0: sweep limited to that many degrees; reset to 0
+  float HH3 = 0;        // half the chord's length
+  float ZX4 = 0;        // the chord's direction
+  float YI2 = 0;        // first value of the sweep
+  float ZX11 = 0;       // last value of the sweep
+  float XI0 = 0;        // loop counter shared by the lessons and the toolkit
+  // Square grid.
+  float TA1 = 0;        // left edge
+  float TA2 = 0;        // top edge
+  float NAKA = 0;       // side of a cell
+  float RR = 0;         // columns
+  float HH = 0;         // bottom-left corner: x
+  float GX1 = 0;        // ... and y
+  float GY1 = 0;        // right edge
+  float ZY = 0;         // bottom edge
+  float R = 0;          // left edge (working)
+  float LT1 = 0;        // top edge (working)
+  // Crossing of two lines: line A through (TAKASA, BX) and (YA, CX); line B in CCC0, DX, X21, XII1.
+  float TAKASA = 0;
+  float BX = 0;
+  float YA = 0;
+  float CX = 0;
+  float AY1 = 0;        // the crossing: x
+  float BY1 = 0;        // ... and y
+  float GX2 = 0;        // line A's slope (1000: vertical)
+  float GY2 = 0;        // line A's intercept
+  float IntersectLines_slopeB = 0;      // line B's slope and intercept
+  float IntersectLines_interceptB = 0;
+  // Prime factorisation and divisors (R1A_a, Q_a, GY5_a, t0014_a above).
+  float TX = 0;         // the number to factorise; left at its magnitude
+  float Y7 = 0;         // number of distinct primes found
+  float EY = 0;         // working column counter
+  float TJ = 0;         // the saved magnitude
+  float XW = 0;         // position of the trial prime; the number of divisors found
 
 };

@@ -50,3 +50,11 @@ Replay RunReplay(const std::string& program, const std::string& keys, const std:
 
 // The lines of `log` that start with `prefix`.
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
+
+// Runs a whole program headless from start-up like RunReplay, without keeping the draw log, and
+// gives up once the program has been serviced `maxSteps` times (throws StepCapReached): a run
+// that neither ends nor runs out of keys within that many steps is hanging. `unusedKeys`, when
+// given, receives the part of the script that the run did not reach.
+struct StepCapReached {};
+RunResult RunCapped(const std::string& program, const std::string& keys, long maxSteps,
+                    const std::string& time = "12:00:00", std::string* unusedKeys = nullptr);

@@ -1,14 +1,21 @@
 #include "lessons/lirrow/lirrow.h"
 
-#include "platform/text.h"
 #include "shell/menu.h"
 
 namespace {
 
+// The units' entries come with their lessons; until then their items show the menu again.
+MainMenu LirrowMainMenu() {
+  return MainMenu{"Lirrow",
+                  {"1　九九表のきまり", "2　素因数分解", "3　素因数分解を利用した約数求め", "4　", "5　終了"},
+                  {},
+                  AskMenuNumber,
+                  EraseMenuPrompt};
+}
+
 RunResult Run(pf::Runtime& rt) {
   LirrowState s(rt);
-  s.II1_s = pf::J("Lirrow");
-  return RunProgram(s, [&] { ShowEmptyPage(s); });
+  return RunMainMenuProgram(s, LirrowMainMenu());
 }
 
 }  // namespace

@@ -7,3 +7,24 @@
 void EnterAdditionUnit(OrvaneState& s);
 // The aims page of unit 1, drawn on whatever the page holds.
 void ShowAdditionAims(OrvaneState& s);
+
+// The items of the unit's menu.
+void ShowNumberLineSums(OrvaneState& s);        // 1: the sums of page 27 on the number line
+void ShowAdditionRulesTable(OrvaneState& s);    // 2: eight sums and the rules of addition
+void ShowSumDrills(OrvaneState& s);             // 3: sign, absolute value and sum drills
+void ShowSumsOfOpposites(OrvaneState& s);       // 4: opposite numbers add up to 0
+void ShowAdditionAnswersQ1Q2(OrvaneState& s);   // 5: answers of page 29, questions 1 and 2
+void ShowAddingZero(OrvaneState& s);            // 6: adding 0
+void ShowAdditionAnswersQ3(OrvaneState& s);     // 7: answers of page 30, question 3
+
+// ---- the addition number line
+// The pupil performs a + b (GY5(1), GY5(2); texts X$(1), X$(2) for the hints) with the arrow keys
+// on the line at y t0014(31), then the sum is written under the line. Labels "A", "西", "東"
+// unless Y18 is 1.
+void ShowAdditionOnNumberLine(OrvaneState& s);
+void DrawAdditionAxis(OrvaneState& s);
+void MoveAdditionPoint(OrvaneState& s);
+void DrawFirstAddendArrow(OrvaneState& s);
+void DrawAddendArrows(OrvaneState& s);
+// Sets the number line's inputs (the axis at y 520) and runs it.
+void AddOnNumberLine(OrvaneState& s, float a, const char* aText, float b, const char* bText);

@@ -1,14 +1,19 @@
 #include "lessons/orvane/orvane.h"
 
-#include "platform/text.h"
-#include "shell/menu.h"
+#include "lessons/orvane/addition.h"
+#include "lessons/orvane/units.h"
+#include "shell/orvane_menu.h"
 
 namespace {
 
 RunResult Run(pf::Runtime& rt) {
   OrvaneState s(rt);
-  s.II1_s = pf::J("Orvane");
-  return RunProgram(s, [&] { ShowEmptyPage(s); });
+  return RunMainMenuProgram(s, OrvaneMainMenu({[&] { EnterAdditionUnit(s); },
+                                               [&] { RunDecimalFractionUnit(s); },
+                                               [&] { RunAdditionLawsUnit(s); },
+                                               [&] { EnterSubtractionUnit(s); },
+                                               [&] { EnterMixedAddSubtract(s); },
+                                               [&] { EnterReviewProblemsUnit(s); }}));
 }
 
 }  // namespace

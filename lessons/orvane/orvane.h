@@ -1,11 +1,23 @@
 #pragma once
 // Orvane: the program's own state and its entry.
 #include "shell/program.h"
-#include "shell/shared_state.h"
+#include "shell/lesson.h"
 
-struct OrvaneState : SharedState {
-  using SharedState::SharedState;
+struct OrvaneState : LessonState {
+  using LessonState::LessonState;
   // ---- globals of Orvane's lessons
+  // Unit 1's addition number line: label switch (1 leaves out "A", "西", "東"), the move being made
+  // (1 or 2) and its addend's text for the hint.
+  float Y18 = 0;
+  float IM = 0;
+  pf::TextArray B3_sa{10};
+  // ... the colour of the first move as last drawn (its ends are DS1, KASANARIX, its step count
+  // YY_s), and the second move's left x, right x and colour.
+  float X22 = 0;
+  float HENK2 = 0, Y11 = 0, L = 0;
+  // Unit 1's sum drills: the sign of the sum, and the answer cell's y (its x is HENK2).
+  std::string A21_s;
+  float HENK3 = 0;
 };
 
 // Orvane as the programs' table knows it.

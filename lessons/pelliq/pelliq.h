@@ -1,12 +1,71 @@
 #pragma once
-// Pelliq: the program's own state and its entry.
+// Pelliq: the program's own state, its main menu and the routines of its lessons.
+#include <string>
+
+#include "shell/lesson.h"
 #include "shell/program.h"
 #include "shell/shared_state.h"
 
-struct PelliqState : SharedState {
-  using SharedState::SharedState;
+struct PelliqState : LessonState {
+  explicit PelliqState(pf::Runtime& runtime) : LessonState(runtime) { TBSIYAKX_sa.Dim(10); }
+
   // ---- globals of Pelliq's lessons
+  float A1 = 0;       // x of a drill's title line
+  // The time number line's walking direction, 1 east and 0 west: the lesson's own Y, which is
+  // not the arrow's head-end flag Y.
+  float TimeNumberLine_Y = 0;
+  std::string A21_s;  // sign of a drill's product
+  float HENK2 = 0;    // top-left corner of a drill's answer box, kept over the key wait
+  float HENK3 = 0;
+  pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
 };
+
+// A lesson global must not hide a shared one of the same name: once a shared routine's global
+// lands in the shared state, its copy above has to go.
+#define PELLIQ_NOT_SHARED(name)                                   \
+  template <typename S>                                           \
+  concept PelliqShares_##name = requires { &S::name; };           \
+  static_assert(!PelliqShares_##name<LessonState>, #name " is shared now")
+PELLIQ_NOT_SHARED(A1);
+PELLIQ_NOT_SHARED(A21_s);
+PELLIQ_NOT_SHARED(HENK2);
+PELLIQ_NOT_SHARED(HENK3);
+PELLIQ_NOT_SHARED(TimeNumberLine_Y);
+PELLIQ_NOT_SHARED(TBSIYAKX_sa);
+#undef PELLIQ_NOT_SHARED
 
 // Pelliq as the programs' table knows it.
 const ProgramInfo& PelliqProgram();
+
+// Unit 1, the meaning of multiplication.
+void EnterMultiplicationUnit(PelliqState& s);
+void ShowMultiplicationAims(PelliqState& s);
+void ShowMultiplicationItemMenu(PelliqState& s);
+void ShowTimeLineProducts(PelliqState& s);
+void ShowProductSignTable(PelliqState& s);
+void ShowProductDrills(PelliqState& s);
+void ShowProductAnswersQ1Q2(PelliqState& s);
+void ShowProductAnswersQ3(PelliqState& s);
+void ShowDecimalAndFractionProducts(PelliqState& s);
+void ShowFractionProductDrill(PelliqState& s);
+// The numbers and texts of one pass of the product drills (T_a, A1_sa, A21_s; F_a, TITLE_sa, X_sa).
+void DrawProductPair(PelliqState& s);
+void DrawDecimalProduct(PelliqState& s);
+void DrawFractionProduct(PelliqState& s);
+void ShowProductsWithMinusOne(PelliqState& s);
+void ShowProductsWithOneAndZero(PelliqState& s);
+
+// The time number line of unit 1.
+void ShowTimeNumberLineQuestion(PelliqState& s);
+void DrawTimeNumberLineAxis(PelliqState& s);
+void MoveTimeArrow(PelliqState& s);
+void DrawTimeArrow(PelliqState& s);
+
+// Units 2 to 5: their entries, aims pages and item menus.
+void EnterLawsAndPowersUnit(PelliqState& s);
+void EnterDivisionUnit(PelliqState& s);
+void EnterReciprocalsUnit(PelliqState& s);
+void EnterMixedOperationsUnit(PelliqState& s);
+
+// Removes every "(", ")" and "+" from A_s.
+void StripBracketsAndPlus(SharedState& s);

@@ -1,14 +1,24 @@
 #include "lessons/tamrel/tamrel.h"
 
-#include "platform/text.h"
 #include "shell/menu.h"
 
 namespace {
 
+// The units' entries come with their lessons; until then their items show the menu again.
+MainMenu TamrelMainMenu() {
+  MainMenu m{"Tamrel",
+             {"1　-のついた数", "2　反対の性質をもつ量", "3　数の大小", "4　基本の問題", "5　", "6　終了"},
+             {},
+             AskMenuNumber,
+             EraseMenuPrompt};
+  // Tamrel chooses its unit by the number the pupil typed first (4/2 opens unit 4).
+  m.dispatchOnTypedText = true;
+  return m;
+}
+
 RunResult Run(pf::Runtime& rt) {
   TamrelState s(rt);
-  s.II1_s = pf::J("Tamrel");
-  return RunProgram(s, [&] { ShowEmptyPage(s); });
+  return RunMainMenuProgram(s, TamrelMainMenu());
 }
 
 }  // namespace

@@ -1,2 +1,0 @@
-// Keeps the figure library non-empty before its routines land.
-namespace figures_anchor { int unused = 0; }

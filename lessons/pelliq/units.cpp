@@ -1,0 +1,36 @@
+// Units 2 to 5: each shows its aims page and runs its item menu; the items come with their
+// lessons and until then return to the menu at once.
+#include <initializer_list>
+
+#include "lessons/pelliq/pelliq.h"
+#include "shell/dialogue.h"
+#include "shell/lesson.h"
+
+namespace {
+
+void RunUnit(PelliqState& s, std::initializer_list<const char*> goals, const char* menu, int count) {
+  ShowAimsPage(s, goals);
+  RunItemMenu(s, menu, s.A, count, [](int) {});
+}
+
+}  // namespace
+
+void EnterLawsAndPowersUnit(PelliqState& s) {
+  RunUnit(s, {"1　乗法の交換法則、結合法則を使って計算しよう。", "2　累乗の意味を知り、累乗の計算をしよう。"},
+          "①交換、結合　②問６　③P44Q　④問7　⑤累乗　⑥例8　⑦問９　⑧問１０　⑨終了", 9);
+}
+
+void EnterDivisionUnit(PelliqState& s) {
+  RunUnit(s, {"正負の数の除法の計算のしかたを考えよう。", "※除法…わり算のこと"},
+          "①P46Q　②除法規則　③ドリル　④問1,2　⑤問3　⑥例３　⑦終了", 7);
+}
+
+void EnterReciprocalsUnit(PelliqState& s) {
+  RunUnit(s, {"1　逆数を求めよう。", "2　逆数を使って、除法の計算をしよう。"},
+          "①逆数　②問５　③除法と逆数　④例５　⑤問6　⑥例6　⑦問7　⑧終了", 8);
+}
+
+void EnterMixedOperationsUnit(PelliqState& s) {
+  RunUnit(s, {"1　四則(加減乗除)の混じった計算をしよう。", "2　分配法則を利用した計算をしよう。"},
+          "①例１　②例2　③例3　④分配　⑤P51Q　⑥問4　⑦例4　⑧問5　⑨終了", 9);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The shapes that lesson pages repeat, run from short tables: texts placed at a position or
+// continuing the current line, key waits between them, erases, the aims page of a unit, the drill
+// loop with its next-step prompt, signed operands as drills show them, and the arrow-key loop of
+// the interactive figures. Every helper sets the globals that the shared routines read, so code
+// that runs afterwards finds them as the routines left them.
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "shell/shared_state.h"
+
+// The layout globals of the lesson pages, kept by every program whose lessons use these helpers.
+struct LessonState : SharedState {
+  using SharedState::SharedState;
+  float B1 = 0;   // left x of the page's lines
+  float B2 = 0;   // y of the current line (top of its glyph cells)
+  float YI1 = 0;  // x at which the current line goes on: the end of the last text
+};
+
+// ---- page steps
+
+// Where a text starts: At(x, y) opens a line there; On(dx) continues the current line dx units
+// after the end of the last text (On() directly after it), at the line's y.
+struct Place {
+  bool on;
+  float x;
+  float y;
+};
+constexpr Place At(float x, float y) { return {false, x, y}; }
+constexpr Place On(float dx = 0) { return {true, dx, 0}; }
+
+// Whether a key wait follows a step.
+enum class Then { kGoOn, kWait };
+inline constexpr Then kWait = Then::kWait;
+
+// One text of a page: rich text at `place` in `colour`; afterwards YI1 is the x after the text and
+// B2 its line's y. Returns YI1.
+float PageText(LessonState& s, Place place, float colour, const std::string& cp932);
+float PageText(LessonState& s, Place place, float colour, const char* utf8);
+
+// One step of a page: a text, or an action (a figure, an erase, a setting), then a key wait or not.
+struct PageStep {
+  PageStep(Place place, float colour, const char* utf8, Then then = Then::kGoOn)
+      : place(place), colour(colour), text(utf8), then(then) {}
+  PageStep(std::function<void()> action, Then then = Then::kGoOn) : action(std::move(action)), then(then) {}
+
+  Place place{};
+  float colour = 0;
+  const char* text = nullptr;
+  std::function<void()> action;
+  Then then;
+};
+
+// Runs the steps in order.
+void RunPage(LessonState& s, std::initializer_list<PageStep> steps);
+
+// Erases the box (x1,y1)-(x2,y2): filled with the background colour 15, border 15.
+void Erase(SharedState& s, float x1, float y1, float x2, float y2);
+// Erases the whole page, the strip above the work area included: (0,0)-(1760,1300).
+void ErasePage(SharedState& s);
+
+// ---- the aims page of a unit
+
+// "<めあて>" in colour 3 at (44,240), then each goal line in colour 0 at x 76, 65 below the one
+// before. Erases nothing and waits for no key; leaves B1 44, B2 the last line's y and YI1 the end
+// of its text.
+void ShowAimsPage(LessonState& s, std::initializer_list<const char*> goals);
+
+// ---- drills
+
+// The loop of a drill: the typed value AINP is set to 3 and a pass runs while it is not exactly 1;
+// every pass ends with the next-step prompt (AskNextStep), which leaves the new value in AINP.
+void RunDrill(SharedState& s, const std::function<void()>& pass);
+
+// A random operand of a drill: T(k) = a whole number from 1 to `largest`, negated when the sign
+// coin XW comes up 1. Two random numbers: the size, then the coin.
+void DrawSignedOperand(SharedState& s, int k, float largest = 9);
+// After FormatNumberArrays: "+" in front of A1$(k) for each k whose T(k) is positive, so that every
+// operand text carries its sign (+3, -5).
+void SignOperandTexts(SharedState& s, std::initializer_list<int> ks);
+// An operand in brackets, as sums and products show it: "(" + text + ")".
+std::string Bracketed(const std::string& cp932);
+// The text of a value with its sign: "+8", "-2", "0" (blanks removed with RemoveSpaces, so A$ is
+// left holding it).
+std::string SignedNumberText(SharedState& s, float v);
+
+// ---- the arrow-key loop of the interactive figures
+
+// One search with the arrow keys: before every key the hint `prompt` (CP932) is shown with
+// PromptForKey. The right arrow moves *point by +step, the left arrow by -step; a move past `low`
+// or `high` is taken back, or sends the point to `outsideGoesTo` when that is set. Keys other
+// than the two arrows and Enter only show the hint again. After an arrow key (and after Enter when
+// `redrawOnEnter`) `redraw` draws the figure. Enter ends the loop where `takesEnter` holds (always
+// when it is empty) and is otherwise refused without a message. `beforeKey`, when set, draws
+// before every hint.
+struct ArrowKeyFigure {
+  std::string prompt;
+  float* point = nullptr;
+  float step = 0;
+  float low = 0;
+  float high = 0;
+  std::optional<float> outsideGoesTo;
+  std::function<void()> redraw;
+  std::function<bool()> takesEnter;
+  std::function<void()> beforeKey;
+  bool redrawOnEnter = true;
+};
+void RunArrowKeyFigure(SharedState& s, const ArrowKeyFigure& figure);
