@@ -79,6 +79,27 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
   }
 }
 
+// What an operation paints, as tight as can be said: strokes reach half the pen past their line.
+// A fill that paints over all of an earlier operation's extent replaces it, so an erase that
+// shares an edge with the box it erases leaves no anti-aliased trace of it.
+void PaintedBounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
+  float h = op.penWidth / 2;
+  switch (op.kind) {
+    case DrawOp::kLine:
+    case DrawOp::kBox:
+    case DrawOp::kFill:
+      *x0 = std::fmin(op.x1, op.x2) - h; *x1 = std::fmax(op.x1, op.x2) + h;
+      *y0 = std::fmin(op.y1, op.y2) - h; *y1 = std::fmax(op.y1, op.y2) + h;
+      return;
+    case DrawOp::kCircle:
+      *x0 = op.x1 - op.x2 - h; *x1 = op.x1 + op.x2 + h;
+      *y0 = op.y1 - op.x2 - h; *y1 = op.y1 + op.x2 + h;
+      return;
+    default:
+      Bounds(op, x0, y0, x1, y1);
+  }
+}
+
 // Same place and shape: a later one repaints every pixel the earlier one painted.
 bool SameGeometry(const DrawOp& a, const DrawOp& b) {
   if (a.kind != b.kind || a.x1 != b.x1 || a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2 ||
@@ -145,16 +166,13 @@ void Canvas::Add(DrawOp op) {
   Touch(bx0, by0, bx1, by1);
   float nx0 = 0, ny0 = 0, nx1 = 0, ny1 = 0;
   bool covers = op.kind == DrawOp::kFill;
-  if (covers) {
-    nx0 = std::fmin(op.x1, op.x2); nx1 = std::fmax(op.x1, op.x2);
-    ny0 = std::fmin(op.y1, op.y2); ny1 = std::fmax(op.y1, op.y2);
-  }
+  if (covers) PaintedBounds(op, &nx0, &ny0, &nx1, &ny1);
   for (DrawOp& old : ops_) {
     if (!old.live) continue;
     bool gone = SameGeometry(old, op);
     if (!gone && covers) {
       float x0, y0, x1, y1;
-      Bounds(old, &x0, &y0, &x1, &y1);
+      PaintedBounds(old, &x0, &y0, &x1, &y1);
       gone = x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1;
     }
     if (gone) {

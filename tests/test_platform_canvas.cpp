@@ -144,6 +144,17 @@ TEST(CanvasErase, AShapeDrawnAgainInWhiteLeavesNoTrace) {
   }
 }
 
+TEST(CanvasErase, AWiderEraseSharingAnEdgeLeavesNoTrace) {
+  // The prompt bars are erased by a fill that starts further left but ends on the bar's own edges.
+  for (double scale : {1.0, 1.37}) {
+    pf::Canvas c;
+    c.State().penWidth = 3;
+    c.Fill(96, 657, 400, 693, 13, 4);
+    c.Fill(0, 657, 400, 693, 15, 15);
+    EXPECT_EQ(Differences(Render(c, scale), Render(pf::Canvas(), scale)), 0) << "scale " << scale;
+  }
+}
+
 TEST(CanvasErase, RedrawingInAnotherColourShowsNoFringe) {
   for (const auto& [name, draw] : Shapes()) {
     pf::Canvas redrawn, fresh;
