@@ -62,11 +62,3 @@ RunResult RunMainMenuProgram(SharedState& s, const MainMenu& menu) {
   s.II1_s = J(menu.title);
   return RunProgram(s, [&] { ShowMainMenu(s, menu); });
 }
-
-void ShowEmptyPage(SharedState& s) {
-  s.rt->Text(44, 20, 2, 2, 0, s.II1_s);
-  for (;;) {
-    s.rt->Service();
-    s.I_s = s.rt->Inkey();
-  }
-}

@@ -34,6 +34,3 @@ void EraseMenuPrompt(SharedState& s);
 
 // A program's whole run: its title, start-up, then its main menu until it ends.
 RunResult RunMainMenuProgram(SharedState& s, const MainMenu& menu);
-
-// A page that only waits for keys (a program whose main menu is not built yet).
-void ShowEmptyPage(SharedState& s);
