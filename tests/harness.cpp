@@ -25,6 +25,8 @@ static std::vector<std::string> SplitLines(const std::string& text) {
 
 std::vector<std::string> Headless::LogLines() const { return SplitLines(Log()); }
 
+std::vector<std::string> LogLinesOf(const std::string& log) { return SplitLines(log); }
+
 void StartForTest(SharedState& s) { StartProgram(s); }
 
 Replay RunReplay(const std::string& program, const std::string& keys, const std::string& time) {

@@ -48,6 +48,9 @@ struct Replay {
 };
 Replay RunReplay(const std::string& program, const std::string& keys, const std::string& time = "12:00:00");
 
+// A draw log split into its lines.
+std::vector<std::string> LogLinesOf(const std::string& log);
+
 // The lines of `log` that start with `prefix`.
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
 

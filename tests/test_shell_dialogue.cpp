@@ -50,10 +50,23 @@ TEST(Waits, KeysTypedAheadEndTheNextWaitsAtOnce) {
   Started<> t("");  // the script holds nothing: only the keys already waiting can end the waits
   t.rt.PushKey('a');
   t.rt.PushKey('b');
+  for (char k : std::string("4\r") + "c") t.rt.PushKey(k);
   WaitForKey(t.s);
   EXPECT_EQ(t.s.I_s, "a");
+  // The box and its text are on the screen before the waiting key ends the wait.
+  std::vector<std::string> kinds;
+  for (const auto& l : t.LogLines()) kinds.push_back(l.substr(0, l.find(' ')));
+  std::vector<std::string> expected{"fill"};
+  expected.insert(expected.end(), 12, "text");
+  expected.push_back("fill");
+  EXPECT_EQ(kinds, expected);
   PromptForKey(t.s);
   EXPECT_EQ(t.s.I_s, "b");
+  // The entry takes the keys typed ahead too, and leaves the rest for the next wait.
+  AskNextStep(t.s);
+  EXPECT_EQ(t.s.AINP, 4);
+  WaitForKey(t.s);
+  EXPECT_EQ(t.s.I_s, "c");
   EXPECT_THROW(WaitForKey(t.s), pf::KeysExhausted);
 }
 

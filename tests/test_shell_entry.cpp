@@ -111,3 +111,60 @@ TEST(NumberEntry, EchoesFullWidthAndThePointTakesNoCell) {
     EXPECT_EQ(t.s.DS2_s, std::string(c.keys)) << c.keys;
   }
 }
+
+TEST(NumberEntry, LeavesThePositionAndTheLastCharacterEchoed) {
+  // DSM1 is the cell of the last echoed character, or the end of the label when none was.
+  struct Case { const char* keys; float dsm1, tate, colour; const char *a, *lt; } cases[] = {
+      {"{enter}", 1040, 1056, 0, "力", nullptr},
+      {"12{enter}", 1072, 1088, 5, "2", "２"},
+      {"1{bs}{enter}", 1056, 1056, 5, "1", "１"},
+      {"3.5{enter}", 1072, 1088, 5, "5", "５"},
+      {"7.{enter}", 1072, 1072, 5, ".", "．"},
+  };
+  for (const auto& c : cases) {
+    Started<> t(c.keys);
+    ReadNumberEntry(t.s);
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(t.s.DSM1, c.dsm1);
+    EXPECT_EQ(t.s.DSM2, 648);
+    EXPECT_EQ(t.s.TATE, c.tate);
+    EXPECT_EQ(t.s.ZX, 648);
+    EXPECT_EQ(t.s.YMOTO, c.colour);
+    EXPECT_EQ(t.s.A_s, pf::J(c.a));
+    if (c.lt) EXPECT_EQ(t.s.LT_s, pf::J(c.lt));
+    EXPECT_TRUE(t.rt.DrawSettings().bold);
+    EXPECT_EQ(t.s.I_s, std::string(1, pf::kKeyEnter));
+  }
+}
+
+namespace {
+// Keys that come slowly: the entry polls twice in vain before each key of the script arrives.
+struct SlowTyping : pf::HeadlessBackend {
+  int idle = 0;
+  void Service(pf::Runtime& rt, bool waiting) override {
+    if (waiting && ++idle % 3 != 0) return;
+    pf::HeadlessBackend::Service(rt, waiting);
+  }
+};
+}  // namespace
+
+TEST(NumberEntry, TheCursorBlinksOnEveryPassWithoutAKey) {
+  SlowTyping backend;
+  ASSERT_TRUE(backend.SetScript("1{enter}", nullptr));
+  pf::Runtime rt(&backend);
+  SharedState s(rt);
+  StartForTest(s);
+  rt.canvas().CaptureLog(true);
+  ReadNumberEntry(s);
+  std::vector<std::string> seen;
+  for (const auto& l : LinesStartingWith(LogLinesOf(rt.canvas().CapturedLog()), "circle "))
+    seen.push_back(l.substr(7, l.find(" fill=") - 7));
+  const std::vector<std::string> expected{
+      "1064 656 4 c=5", "1064 656 4 c=15", "1064 656 4 c=5", "1064 656 4 c=15",  // no key: shown, erased
+      "1064 656 4 c=5", "1064 656 4 c=15",                                      // "1": erased, echoed
+      "1080 656 4 c=5", "1080 656 4 c=15", "1080 656 4 c=5", "1080 656 4 c=15",
+      "1080 656 4 c=5", "1080 656 4 c=15",                                      // Enter: erased
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(s.DS2_s, "1");
+}
