@@ -14,10 +14,12 @@ struct Entered {
 // What one typed entry at Orvane's main menu does: the unit entered (1 to 6), 0 when the menu is
 // drawn again (and asks for the next number, which the script does not hold), -1 when the
 // program ends.
-int Choose(const std::string& keys, int* panels = nullptr) {
+// With `byTypedText` the same menu chooses its unit by the number typed first (as Tamrel's does).
+int Choose(const std::string& keys, int* panels = nullptr, bool byTypedText = false) {
   Started<> t(keys);
   auto unit = [](int k) { return [k] { throw Entered{k}; }; };
   MainMenu menu = OrvaneMainMenu({unit(1), unit(2), unit(3), unit(4), unit(5), unit(6)});
+  menu.dispatchOnTypedText = byTypedText;
   int result = 0;
   try {
     ShowMainMenu(t.s, menu);
@@ -46,6 +48,14 @@ TEST(MainMenu, OrvaneDispatchesOnTheTypedValue) {
     // Drawn again: a second panel; ended or entered: only the first.
     EXPECT_EQ(panels, c.result == 0 ? 2 : 1) << c.typed;
   }
+}
+
+TEST(MainMenu, DispatchOnTheTypedNumberAfterTheRangeTestOnTheValue) {
+  // The value passes the range test; the number before the slash names the unit.
+  struct Case { const char* typed; int result; } cases[] = {
+      {"4/2", 4}, {"3/3", 3}, {"6/3", 6}, {"14/7", 0}, {"14/2", 0}, {"16/2", -1}, {"2.5", 2}, {"1.5/1", 1}, {"7", 0}, {"3/0", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(std::string(c.typed) + "{enter}", nullptr, true), c.result) << c.typed;
 }
 
 TEST(MainMenu, DrawsPanelHeadingItemsAndPromptThenBlanksThePage) {
