@@ -11,6 +11,7 @@ struct OrvaneState : LessonState {
   float Y18 = 0;
   float IM = 0;
   pf::TextArray B3_sa{10};
+  pf::TextArray XI2_sa{10};  // exists from the start like B3_sa; only element 1 is used
   // ... the colour of the first move as last drawn (its ends are DS1, KASANARIX, its step count
   // YY_s), and the second move's left x, right x and colour.
   float X22 = 0;
