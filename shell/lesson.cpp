@@ -1,10 +1,14 @@
 #include "shell/lesson.h"
 
+#include <cmath>
+
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "render/rich_text.h"
+#include "render/say.h"
 #include "shell/dialogue.h"
+#include "shell/number_texts.h"
 #include "shell/plain_text.h"
 
 float PageText(LessonState& s, Place place, float colour, const std::string& cp932) {
@@ -68,6 +72,80 @@ std::string SignedNumberText(SharedState& s, float v) {
   RemoveSpaces(s);
   if (v > 0) s.A_s = "+" + s.A_s;
   return s.A_s;
+}
+
+void DrawSignedPair(LessonState& s, void (*combine)(LessonState&)) {
+  DrawSignedOperand(s, 1);
+  DrawSignedOperand(s, 2);
+  combine(s);
+  s.T_a(4) = std::fabs(s.T_a(3));
+  FormatNumberArrays(s);
+  s.A21_s = s.T_a(3) > 0 ? "+" : "-";
+  SignOperandTexts(s, {1, 2});
+}
+
+namespace {
+
+enum class Asked { kSign, kAbsoluteValue, kResult };
+
+struct DrillBand {
+  Asked asked;
+  const char* heading;
+  float top;  // the heading's y; the question stands 80 below
+  float eraseTop;
+  float eraseBottom;  // drill 1 clears the page up to x 1320; the others their own band
+};
+
+const DrillBand kDrillBands[] = {
+    {Asked::kSign, "問①　符号をいいなさい。", 18, 0, 1300},
+    {Asked::kAbsoluteValue, "問②　絶対値をいいなさい。", 178, 178, 418},
+    {Asked::kResult, "問③　次の計算をしなさい。", 338, 338, 578},
+};
+
+// The answer cell at (HENK2, HENK3); the line goes on after it.
+void AnswerCell(LessonState& s, const ThreeBandDrills& d, float width, const std::string& text) {
+  Cell(s, s.HENK2, s.HENK3, {width, 46, d.border, 13, 5}, text);
+  s.YI1 = s.DSM1;
+  s.B2 = s.DSM2;
+}
+
+// The blank cell `gap` after the end of the line, its corner kept for the reveal after the key.
+void BlankCell(LessonState& s, const ThreeBandDrills& d, float gap, float width) {
+  s.HENK2 = s.YI1 + gap;
+  s.HENK3 = s.B2;
+  AnswerCell(s, d, width, "");
+}
+
+void DrillPass(LessonState& s, const ThreeBandDrills& d, const DrillBand& band) {
+  d.drawPair(s);
+  s.B1 = 44;
+  Erase(s, 0, band.eraseTop, 1320, band.eraseBottom);
+  PageText(s, At(88, band.top), 0, band.heading);
+  PageText(s, At(s.B1 + 176, s.B2 + 80), 0, Bracketed(s.A1_sa(1)) + d.op + Bracketed(s.A1_sa(2)) + "=");
+  switch (band.asked) {
+    case Asked::kSign:
+      BlankCell(s, d, d.signCellGap, 44);
+      PageText(s, On(d.afterSignCellGap), 3, s.A1_sa(4));
+      WaitForKey(s);
+      AnswerCell(s, d, 44, s.A21_s);
+      break;
+    case Asked::kAbsoluteValue:
+      PageText(s, On(), 3, s.A21_s);
+      BlankCell(s, d, d.valueCellGap, 88);
+      WaitForKey(s);
+      AnswerCell(s, d, 88, s.A1_sa(4));
+      break;
+    case Asked::kResult:
+      WaitForKey(s);
+      d.revealResult(s);
+      break;
+  }
+}
+
+}  // namespace
+
+void RunThreeBandDrills(LessonState& s, const ThreeBandDrills& drills) {
+  for (const DrillBand& band : kDrillBands) RunDrill(s, [&] { DrillPass(s, drills, band); });
 }
 
 void RunArrowKeyFigure(SharedState& s, const ArrowKeyFigure& f) {

@@ -2,7 +2,7 @@
 // The shapes that lesson pages repeat, run from short tables: texts placed at a position or
 // continuing the current line, key waits between them, erases, the aims page of a unit, the drill
 // loop with its next-step prompt, signed operands as drills show them, and the arrow-key loop of
-// the interactive figures. Every helper sets the globals that the shared routines read, so code
+// the interactive figures, the three stacked drills on two signed numbers. Every helper sets the globals that the shared routines read, so code
 // that runs afterwards finds them as the routines left them.
 #include <functional>
 #include <initializer_list>
@@ -17,6 +17,12 @@ struct LessonState : SharedState {
   float B1 = 0;   // left x of the page's lines
   float B2 = 0;   // y of the current line (top of its glyph cells)
   float YI1 = 0;  // x at which the current line goes on: the end of the last text
+  // The three-band drills: the sign of the pair's result ("+" or "-"), and the top-left corner of
+  // the answer cell, kept over the key wait (which moves the text position). Orvane's addition
+  // number line also keeps its second move's left x in HENK2.
+  std::string A21_s;
+  float HENK2 = 0;
+  float HENK3 = 0;
 };
 
 // ---- page steps
@@ -85,6 +91,33 @@ std::string Bracketed(const std::string& cp932);
 // The text of a value with its sign: "+8", "-2", "0" (blanks removed with RemoveSpaces, so A$ is
 // left holding it).
 std::string SignedNumberText(SharedState& s, float v);
+
+// ---- the three-band drills on two signed numbers
+
+// Draws a pair for the drills: T(1), T(2) signed operands from 1 to 9 (DrawSignedOperand);
+// `combine` makes T(3) from them (and may change T(2) first); then T(4) = |T(3)|,
+// FormatNumberArrays, A21$ the sign of T(3) and a "+" in front of the positive operand texts.
+void DrawSignedPair(LessonState& s, void (*combine)(LessonState&));
+
+// How a program's three drills differ; everything else is one layout. The drills ask for the
+// sign of the result, its absolute value and the result itself, each in its own band (tops 18,
+// 178, 338) that a pass erases before drawing: a heading at (88, top), the question
+// "(a)<op>(b)=" 80 below at x B1 + 176, an answer cell 46 high filled 13 with its text in colour 5.
+// Drill 1 leaves a blank 44-wide cell for the sign and shows A1$(4) after it; drill 2 shows A21$
+// after the "=" and a blank 88-wide cell for A1$(4); the key fills in the cell. Drill 3 shows
+// nothing before the key.
+struct ThreeBandDrills {
+  const char* op;          // the operator between the brackets, as FormulaMarkup
+  float border;            // the answer cell's border colour
+  float signCellGap;       // drill 1: from the "=" to the sign's cell
+  float afterSignCellGap;  // drill 1: from the sign's cell to the absolute value
+  float valueCellGap;      // drill 2: from the shown sign to the absolute value's cell
+  void (*drawPair)(LessonState&);      // a new pair at the start of every pass
+  void (*revealResult)(LessonState&);  // drill 3's answer after the key, after the "="
+};
+
+// Runs drill 1, 2 and 3, each until the pupil types 1 at the next-step prompt (RunDrill).
+void RunThreeBandDrills(LessonState& s, const ThreeBandDrills& drills);
 
 // ---- the arrow-key loop of the interactive figures
 

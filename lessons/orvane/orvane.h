@@ -11,13 +11,11 @@ struct OrvaneState : LessonState {
   float Y18 = 0;
   float IM = 0;
   pf::TextArray B3_sa{10};
+  pf::TextArray XI2_sa{10};  // exists from the start like B3_sa; only element 1 is used
   // ... the colour of the first move as last drawn (its ends are DS1, KASANARIX, its step count
-  // YY_s), and the second move's left x, right x and colour.
+  // YY_s), and the second move's left x (HENK2, a lesson page global), right x and colour.
   float X22 = 0;
-  float HENK2 = 0, Y11 = 0, L = 0;
-  // Unit 1's sum drills: the sign of the sum, and the answer cell's y (its x is HENK2).
-  std::string A21_s;
-  float HENK3 = 0;
+  float Y11 = 0, L = 0;
 };
 
 // Orvane as the programs' table knows it.

@@ -14,9 +14,6 @@ struct PelliqState : LessonState {
   // The time number line's walking direction, 1 east and 0 west: the lesson's own Y, which is
   // not the arrow's head-end flag Y.
   float TimeNumberLine_Y = 0;
-  std::string A21_s;  // sign of a drill's product
-  float HENK2 = 0;    // top-left corner of a drill's answer box, kept over the key wait
-  float HENK3 = 0;
   pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
 };
 
@@ -27,9 +24,6 @@ struct PelliqState : LessonState {
   concept PelliqShares_##name = requires { &S::name; };           \
   static_assert(!PelliqShares_##name<LessonState>, #name " is shared now")
 PELLIQ_NOT_SHARED(A1);
-PELLIQ_NOT_SHARED(A21_s);
-PELLIQ_NOT_SHARED(HENK2);
-PELLIQ_NOT_SHARED(HENK3);
 PELLIQ_NOT_SHARED(TimeNumberLine_Y);
 PELLIQ_NOT_SHARED(TBSIYAKX_sa);
 #undef PELLIQ_NOT_SHARED
