@@ -98,9 +98,14 @@ void DrawDottedArc(SharedState& s) {
 
   s.T1 = c.x1 + s.HH3;
   s.KAKKO1 = c.y1;
-  for (s.XI0 = s.YI2; s.XI0 <= s.ZX11; s.XI0 = s.XI0 + s.TANI) {
+  for (s.XI0 = s.YI2; s.XI0 <= s.ZX11;) {
     ArcPoint(s, c, height, s.XI0);
     s.rt->Circle(s.II, s.XI1, 0.5f, FigureColour(s.X13), true);
+    // A step of half the parameter's last digit can round back to where it started; the dots
+    // stop there rather than run on for ever.
+    const float next = s.XI0 + s.TANI;
+    if (next == s.XI0) break;
+    s.XI0 = next;
   }
 
   ArcPoint(s, c, height, (s.YI2 + s.ZX11) / 2.0f);

@@ -50,7 +50,8 @@ void PlaceVertexLabel(SharedState& s);
 // 0.5 in colour X13 every TANI degrees of the ellipse parameter (EX > 0 limits the sweep); then
 // ZX1_s as a vertex label beyond the arc's middle. Leaves the middle in point 1 and (II, XI1),
 // point 1 in point 2, point 2 in point 3; clears ZX1_s, EX and the label's parameters.
-// Equal ends, or a step that does not move on (TANI 0 or less), draw nothing.
+// Equal ends, or a step that does not move on (TANI 0 or less, or too small to pass the sweep's
+// end), draw nothing; a step that rounds the running angle back onto itself ends the dots there.
 void DrawDottedArc(SharedState& s);
 
 // ---- square grid

@@ -75,10 +75,11 @@ LineForm FormOf(SharedState& s, float xa, float ya, float xb, float yb) {
 void IntersectLines(SharedState& s) {
   const LineForm a = FormOf(s, s.TAKASA, s.BX, s.YA, s.CX);
   const LineForm b = FormOf(s, s.CCC0, s.DX, s.X21, s.XII1);
+  // A vertical line has no intercept: the one held from before stays.
   s.GX2 = a.slope;
-  s.GY2 = a.intercept;
+  if (!a.vertical) s.GY2 = a.intercept;
   s.IntersectLines_slopeB = b.slope;
-  s.IntersectLines_interceptB = b.intercept;
+  if (!b.vertical) s.IntersectLines_interceptB = b.intercept;
   // Vertical lines are told by their own mark, so a sloping line whose slope happens to come
   // out at the marker value still meets the others where it should.
   if (a.vertical && b.vertical) return;

@@ -143,6 +143,7 @@ TEST(Arrow, TwoHeadsSwitch) {
     const auto lines = Lines(t);
     ASSERT_EQ(lines.size(), c.lines) << c.y << " " << c.henk1;
     EXPECT_NEAR(lines.back().x2, c.secondTipX, kTol);
+    EXPECT_NEAR(t.s.FU5_ST_H, c.secondTipX, kTol);  // the last tip stands in the second point
     EXPECT_EQ(t.s.HENK1, c.henk1After);
     EXPECT_EQ(t.s.Y, 0);
   }
@@ -213,8 +214,12 @@ TEST(Angles, RaysBisectorAndAngleSize) {
     EXPECT_NEAR(t.s.AIDA1, c.aida1, 2e-6f) << what;
     EXPECT_NEAR(t.s.ZY2, c.zy2, 2e-6f) << what;
     EXPECT_EQ(t.s.A41, c.a41) << what;
+    // The direction to point 3 as found, before any exchange.
+    EXPECT_NEAR(t.s.NAGASA1, c.a41 == -1 ? c.yy1 : c.zx2, 2e-6f) << what;
 
     ComputeAngleDegrees(t.s);
+    // The second ray is carried a full turn on when the turn passes the direction to the right.
+    EXPECT_NEAR(t.s.ZX2, c.zx2 < c.yy1 ? c.zx2 + 2 * 3.14159f : c.zx2, 2e-6f) << what;
     EXPECT_NEAR(t.s.t0004, c.degrees, 1e-3f) << what;
     EXPECT_EQ(t.s.HH2_s, c.text) << what;
     EXPECT_EQ(t.s.A_s, c.text) << what;
@@ -508,6 +513,21 @@ TEST(DottedArc, EqualEndsOrAStepThatNeverFinishesDrawNothing) {
   }
 }
 
+TEST(DottedArc, AStepThatRoundsBackStopsTheDots) {
+  // The limited sweep ends one last digit past 180 (2^-16 there), so half that step passes its
+  // end, but from 180 itself the same step rounds back to 180: the dots used to run for ever.
+  Started<> t;
+  SetArc(t.s, {100, 300, 300, 300, 2, 1, std::ldexp(1.0f, -17)}, "3");
+  t.s.EX = std::ldexp(1.0f, -16);
+  DrawDottedArc(t.s);
+  const auto dots = Dots(t);
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_NEAR(dots[0].x, 100, kTol);
+  EXPECT_NEAR(dots[0].y, 300, kTol);
+  EXPECT_EQ(t.s.EX, 0);
+  EXPECT_EQ(t.s.ZX1_s, "");
+}
+
 // ---------------------------------------------------------------- square grid
 
 struct Grid {
@@ -600,43 +620,86 @@ TEST(SquareGrid, OddCounts) {
 
 // ---------------------------------------------------------------- a look at the figures
 
-// FIGURES_PNG=path writes a page of arrows, arcs with labels, angle marks and a grid.
+// FIGURES_PNG=path writes a page of every drawn figure: arrows in eight directions with one head
+// and with two, dotted arcs over chords in four directions with their labels on either side, a
+// number line's count over its arrow, vertex labels around a point, angle corner marks and a grid.
 TEST(FigureGallery, WritesAPageWhenAsked) {
   const char* path = std::getenv("FIGURES_PNG");
   if (!path) GTEST_SKIP() << "set FIGURES_PNG to write the page";
   Started<> t;
-  DrawGrid(t, {760, 100, 40, 15, 10, 11});
+  SharedState& s = t.s;
+  const auto arrow = [&](float x1, float y1, float x2, float y2, float y, float henk1, float c) {
+    SetArrow(s, x1, y1, x2, y2, y, 16);
+    s.HENK1 = henk1;
+    s.X13 = c;
+    DrawArrow(s);
+  };
+  // Arrows out from (240, 250), the head at the outer end; then two-headed ones below.
   t.rt.SetDrawWidth(12);
-  const struct {
-    float x1, y1, x2, y2, y, henk1, c;
-  } arrows[] = {{100, 150, 500, 150, -1, 0, 3}, {500, 250, 100, 250, -1, 0, 5}, {100, 350, 300, 500, -1, 0, 2},
-                {400, 500, 600, 350, -1, 2, 7}};
-  for (const auto& a : arrows) {
-    SetArrow(t.s, a.x1, a.y1, a.x2, a.y2, a.y, 16);
-    t.s.HENK1 = a.henk1;
-    t.s.X13 = a.c;
-    DrawArrow(t.s);
+  for (int k = 0; k < 8; ++k) {
+    const float a = static_cast<float>(k) * 3.14159f / 4.0f;
+    arrow(240 + 40 * std::cos(a), 250 - 40 * std::sin(a), 240 + 180 * std::cos(a), 250 - 180 * std::sin(a), -1, 0,
+          k % 2 == 0 ? 3.0f : 5.0f);
   }
+  arrow(60, 500, 420, 500, -1, 2, 2);
+  arrow(60, 580, 420, 540, 1, 2, 7);  // both passes put the head at the first point
+  arrow(420, 640, 60, 640, 1, 0, 5);  // head at the first point
+
+  // Dotted arcs over the sides of a square, each side on the left (-1) or right (1) of its
+  // direction, and one slanting chord.
   t.rt.SetDrawWidth(5);
   const struct {
     Arc arc;
     const char* label;
-  } arcs[] = {{{100, 700, 400, 700, 3, -1, 3}, "3"}, {{100, 700, 400, 700, 2, 1, 5}, "ﾀ1/2ﾀ"},
-              {{500, 800, 500, 600, 2, -1, 4}, "基準"}, {{800, 700, 1100, 700, 0, -1, 15}, "-5"}};
+  } arcs[] = {
+      {{560, 160, 840, 160, 2, -1, 5}, "3"},   {{840, 420, 560, 420, 2, -1, 5}, "4"},
+      {{520, 200, 520, 380, 3, 1, 5}, "ﾀ1/2ﾀ"}, {{880, 380, 880, 200, 3, 1, 5}, "基準"},
+      {{600, 340, 800, 240, 1, 1, 9}, "□m"},
+  };
   for (const auto& a : arcs) {
-    SetArc(t.s, a.arc, a.label);
-    t.s.X13 = 7;
-    t.s.YMOTO = 0;
-    DrawDottedArc(t.s);
+    SetArc(s, a.arc, a.label);
+    s.X13 = 7;
+    s.YMOTO = 3;
+    DrawDottedArc(s);
   }
-  t.rt.SetDrawWidth(2);
-  SetRays(t.s, 1000, 500, 1200, 500, 1000, 300);
-  t.s.P = 30;
-  t.s.X13 = 5;
-  DrawAngleCornerMark(t.s);
-  SetRays(t.s, 1000, 500, 1200, 400, 1100, 300);
-  t.s.P = 30;
-  DrawAngleCornerMark(t.s);
+  // A number line's step: the arrow and its count written over it, 23 lower than a plain label.
+  t.rt.SetDrawWidth(12);
+  arrow(520, 560, 880, 560, -1, 0, 3);
+  SetArc(s, {520, 560, 880, 560, 0, -1, 15}, "9");
+  s.X13 = 3;
+  s.YMOTO = 0;
+  s.Y22 = 23;
+  DrawDottedArc(s);
+
+  // Vertex labels around (1180, 230), P = 50 out along eight bisectors; a thin stroke shows each.
+  for (int k = 0; k < 8; ++k) {
+    const float a = static_cast<float>(k) * 3.14159f / 4.0f;
+    t.rt.SetDrawWidth(1);
+    t.rt.Line(1180, 230, 1180 + 50 * std::cos(a), 230 - 50 * std::sin(a), 8);
+    SetRays(s, 1180, 230, 1180 + 100 * std::cos(a - 0.5f), 230 - 100 * std::sin(a - 0.5f),
+            1180 + 100 * std::cos(a + 0.5f), 230 - 100 * std::sin(a + 0.5f));
+    s.ZX1_s = k == 2 ? pf::J("ﾀ1/2ﾀ") : "A" + std::to_string(k);
+    s.P = 50;
+    s.YMOTO = 1;
+    DrawVertexLabel(s);
+  }
+
+  // Angle corner marks on their rays: a right angle and a slanting one.
+  const struct {
+    float vx, vy, ax, ay, bx, by;
+  } corners[] = {{1000, 620, 1160, 620, 1000, 460}, {1200, 620, 1360, 560, 1260, 460}};
+  for (const auto& c : corners) {
+    t.rt.SetDrawWidth(3);
+    t.rt.Line(c.vx, c.vy, c.ax, c.ay, 0);
+    t.rt.Line(c.vx, c.vy, c.bx, c.by, 0);
+    SetRays(s, c.vx, c.vy, c.ax, c.ay, c.bx, c.by);
+    s.P = 30;
+    s.X13 = 5;
+    DrawAngleCornerMark(s);
+  }
+
+  // A grid of 15 by 7 cells.
+  DrawGrid(t, {60, 700, 24, 15, 7, 11});
   ASSERT_TRUE(t.rt.canvas().WritePng(path));
 }
 

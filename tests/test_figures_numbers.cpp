@@ -68,6 +68,7 @@ TEST(IntersectLines, LeavesLineAsSlopeAndIntercept) {
   EXPECT_NEAR(t.s.GY2, 1436, 1e-3f);
   Intersect(t.s, {100, 0, 100, 50, 0, 1, 1, 3});
   EXPECT_EQ(t.s.GX2, 1000);  // the mark of a vertical line
+  EXPECT_NEAR(t.s.GY2, 1436, 1e-3f);  // which has no intercept: the earlier one stays
 }
 
 // ---------------------------------------------------------------- prime factorisation
