@@ -197,6 +197,7 @@ void Canvas::Add(DrawOp op) {
 void Canvas::Clear() {
   Log("cls");
   ops_.clear();
+  ground_ = 0;
   dead_ = 0;
   ++generation_;
   damage_ = Damage{true, 0, 0, kAreaWidth, kAreaHeight};
@@ -294,17 +295,15 @@ void Canvas::Render(cairo_t* cr, double scale) const {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
   double r, g, b;
-  PaletteRgb(15, &r, &g, &b);
   // Nothing outside the area: not the page's white either, so a window keeps its margins.
   cairo_rectangle(cr, 0, 0, kAreaWidth, kAreaHeight);
   cairo_clip(cr);
+  PaletteRgb(ground_, &r, &g, &b);
   cairo_set_source_rgb(cr, r, g, b);
   cairo_paint(cr);
   // Only what meets the part being repainted is drawn.
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   for (const DrawOp& op : ops_) {
     if (!op.live) continue;
     float x0, y0, x1, y1;
@@ -314,6 +313,8 @@ void Canvas::Render(cairo_t* cr, double scale) const {
     cairo_set_line_width(cr, op.penWidth > 0 ? op.penWidth : 1);
     switch (op.kind) {
       case DrawOp::kLine:
+        // Thick lines end round, so the strokes that meet at an arrow's tip close neatly.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_source_rgb(cr, r, g, b);
         cairo_move_to(cr, op.x1, op.y1);
         cairo_line_to(cr, op.x2, op.y2);
@@ -331,6 +332,7 @@ void Canvas::Render(cairo_t* cr, double scale) const {
           cairo_fill(cr);
         }
         cairo_set_source_rgb(cr, r, g, b);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         cairo_rectangle(cr, x, y, w, h);
         cairo_stroke(cr);
         break;
@@ -339,9 +341,14 @@ void Canvas::Render(cairo_t* cr, double scale) const {
         cairo_set_source_rgb(cr, r, g, b);
         cairo_new_path(cr);
         cairo_arc(cr, op.x1, op.y1, op.x2, 0, 2 * M_PI);
-        if (op.filled) cairo_fill(cr); else cairo_stroke(cr);
+        // A filled circle has its outline in the pen width too: the dots of a dotted arc are
+        // circles of radius 0.5 drawn with a wide pen.
+        if (op.filled) cairo_fill_preserve(cr);
+        cairo_stroke(cr);
         break;
       case DrawOp::kPoly:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_source_rgb(cr, r, g, b);
         for (size_t i = 0; i < op.points.size(); ++i) {
           if (i == 0) cairo_move_to(cr, op.points[i].x, op.points[i].y);

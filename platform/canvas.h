@@ -97,6 +97,9 @@ class Canvas {
   void Touch(float x0, float y0, float x1, float y1);
 
   DrawState st_;
+  // The colour under everything drawn: the white page, until the window is cleared (only the
+  // error screen clears it), which leaves it dark so that the message in yellow reads.
+  int ground_ = 15;
   std::vector<DrawOp> ops_;
   size_t dead_ = 0;
   std::FILE* log_ = nullptr;

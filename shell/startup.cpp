@@ -43,9 +43,7 @@ void StartProgram(SharedState& s) {
 
 void ShowRuntimeError(SharedState& s, int step, int code) {
   pf::Runtime& rt = *s.rt;
-  rt.Cls();
-  // The cleared window is dark, so that the yellow message can be read.
-  rt.Fill(0, 0, 1760, 1800, 0, 0);
+  rt.Cls();  // the cleared window is dark, so that the yellow message reads
   s.ENZAN = static_cast<float>(step);
   s.A_s = pf::Str(s.ENZAN);
   s.X17 = static_cast<float>(code);

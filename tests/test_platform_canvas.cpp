@@ -224,6 +224,31 @@ TEST(CanvasDamage, CoversWhatChangedAndNothingWhenIdle) {
   EXPECT_EQ(d.x0, 0); EXPECT_EQ(d.y0, 0); EXPECT_EQ(d.x1, pf::kAreaWidth); EXPECT_EQ(d.y1, pf::kAreaHeight);
 }
 
+TEST(CanvasClear, LeavesADarkWindowWhereThePageWasWhite) {
+  pf::Canvas c;
+  c.Fill(100, 100, 300, 300, 0, 13);
+  uint32_t white = Render(c).At(5, 5);
+  c.Clear();
+  Pixels cleared = Render(c);
+  EXPECT_NE(cleared.At(5, 5), white);
+  EXPECT_EQ(cleared.At(200, 200), cleared.At(5, 5)) << "nothing of the page is left";
+  double r, g, b;
+  pf::PaletteRgb(0, &r, &g, &b);
+  EXPECT_EQ(cleared.At(5, 5), (static_cast<uint32_t>(std::lround(r * 255)) << 16) |
+                                  (static_cast<uint32_t>(std::lround(g * 255)) << 8) |
+                                  static_cast<uint32_t>(std::lround(b * 255)));
+}
+
+TEST(CanvasCircle, AFilledDotTakesThePenWidth) {
+  // The dotted arcs draw their dots as filled circles of radius 0.5 with a wide pen.
+  pf::Canvas c;
+  c.State().penWidth = 5;
+  c.Circle(200, 200, 0.5f, 0, true);
+  Ink k = InkIn(Render(c));
+  EXPECT_GE(k.x1 - k.x0 + 1, 5);
+  EXPECT_GE(k.y1 - k.y0 + 1, 5);
+}
+
 // WCAG contrast of two palette colours.
 double Contrast(int a, int b) {
   auto lum = [](int k) {
@@ -239,6 +264,7 @@ double Contrast(int a, int b) {
 TEST(Palette, ReadsWhereTheLessonsUseIt) {
   struct Pair { int text, ground; double least; } pairs[] = {
       {9, 4, 4.5}, {9, 12, 4.5}, {5, 13, 4.5}, {13, 10, 4.5}, {15, 10, 4.5}, {11, 12, 3}, {15, 12, 4.5},
+      {13, 0, 4.5},  // the error screen's message on the cleared window
   };
   for (const auto& p : pairs) EXPECT_GE(Contrast(p.text, p.ground), p.least) << p.text << " on " << p.ground;
   for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12}) EXPECT_GE(Contrast(k, 15), 3.0) << k << " on the page";

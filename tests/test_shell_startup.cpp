@@ -124,14 +124,12 @@ TEST(ErrorScreen, AnErrorDeepInARoutineShowsTheMessageAndNothingElse) {
     ASSERT_EQ(result.end, RunEnd::kError);
     EXPECT_EQ(result.code, c.code);
     EXPECT_GT(result.step, 0);
-    // The whole window is cleared to a dark page, then the one text: a blank, the step, ",", a
-    // blank, the code.
+    // The whole window is cleared, then the one text: a blank, the step, ",", a blank, the code.
     const auto page = r.AfterLastCls();
-    ASSERT_EQ(page.size(), 3u) << ::testing::PrintToString(page);
+    ASSERT_EQ(page.size(), 2u) << ::testing::PrintToString(page);
     EXPECT_EQ(page[0], "cls");
-    EXPECT_EQ(page[1], "fill 0 0 1760 1800 c=0 f=0 w=3");
     // After rich text the font is "ゴシック" without bold.
-    EXPECT_EQ(page[2], "text 288 432 mx=1 my=1 c=13 font=ゴシック size=16 bold=0 italic=0 \"" +
+    EXPECT_EQ(page[1], "text 288 432 mx=1 my=1 c=13 font=ゴシック size=16 bold=0 italic=0 \"" +
                            Message(result.step, result.code) + "\"");
     EXPECT_EQ(r.s.ENZAN, static_cast<float>(result.step));
     EXPECT_EQ(r.s.X17, static_cast<float>(result.code));
@@ -146,8 +144,8 @@ TEST(ErrorScreen, DrawsInTheFontOfTheMomentWithoutConversion) {
   const RunResult result = r.Go([&] { pf::Fail(pf::kErrIllegalCall); });
   ASSERT_EQ(result.end, RunEnd::kError);
   const auto page = r.AfterLastCls();
-  ASSERT_EQ(page.size(), 3u);
-  EXPECT_EQ(page[2], "text 288 432 mx=1 my=1 c=13 font=ｺﾞｼｯｸ size=16 bold=0 italic=0 \"" +
+  ASSERT_EQ(page.size(), 2u);
+  EXPECT_EQ(page[1], "text 288 432 mx=1 my=1 c=13 font=ｺﾞｼｯｸ size=16 bold=0 italic=0 \"" +
                          Message(result.step, pf::kErrIllegalCall) + "\"");
 }
 
@@ -161,5 +159,5 @@ TEST(ErrorScreen, StaysUntilTheWindowIsClosedAndNeverGoesBack) {
                 }).end,
             RunEnd::kClosed);
   EXPECT_FALSE(after);
-  EXPECT_EQ(closed.AfterLastCls().size(), 3u);
+  EXPECT_EQ(closed.AfterLastCls().size(), 2u);
 }
