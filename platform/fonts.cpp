@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -58,6 +59,7 @@ struct Face {
   FcCharSet* charset = nullptr;
   bool shear = false;  // italic asked of a face that has none: slant it
   double baseline = 0.88;  // of the cell height, from the top
+  double ascent = 0.88;    // in ems
   std::unordered_map<char32_t, Glyph> glyphs;
 
   bool Has(char32_t c) const { return charset && FcCharSetHasChar(charset, c); }
@@ -172,6 +174,7 @@ struct Fonts {
         f.charset = fb.charset ? FcCharSetCopy(fb.charset) : nullptr;
         f.shear = fb.shear;
         f.baseline = fb.baseline;
+        f.ascent = fb.ascent;
         return f;
       }
       m = Match(kSpecs[fam].fcFamily, bold, italic, true);
@@ -215,6 +218,7 @@ struct Fonts {
     cairo_font_extents_t ext;
     cairo_scaled_font_extents(f.unit, &ext);
     if (ext.ascent + ext.descent > 0) f.baseline = ext.ascent / (ext.ascent + ext.descent);
+    if (ext.ascent > 0) f.ascent = ext.ascent / 1000.0;
     return f;
   }
 };
@@ -253,7 +257,24 @@ void DrawTextCells(cairo_t* cr, const DrawOp& op) {
   const double emW = op.fontSize * op.magH, emH = op.fontSize * op.magV;
   if (emW <= 0 || emH <= 0) return;
   // One baseline for the whole text, wherever a glyph comes from, so that it sits in its cells.
-  const double baseline = op.y1 + emH * primary.baseline;
+  double baseline = op.y1 + emH * primary.baseline;
+  // The serif face sets the formulas' italic letters, small sizes hugely magnified beside Gothic
+  // digits: drawn to fill such a cell it came out as wide as two digits and stood above the
+  // line. Its letters are set on a body two units larger than the size, at the proportions of a
+  // half-width character of that body and three quarters of its height, hanging from the cell's
+  // top by the face's ascent: a letter then fits the advance that its cell is given and sits on
+  // the baseline of the Gothic text around it. Cells and advances stay those of the size.
+  double glyphW = emW, glyphH = emH;
+  if (fam == kSerif) {
+    const double body = op.fontSize + 2;
+    glyphW = body * op.magH / 2;
+    glyphH = body * op.magV * 0.75;
+    baseline = op.y1 + body * op.magV * primary.ascent;
+  } else if (fam == kExtra) {
+    // The litre sign is given a cell twice as wide as high; stretched to it, its loop lay flat
+    // and its lead-in read as a minus. It keeps its own proportions at the cell's height.
+    glyphW = std::min(emW, emH);
+  }
   cairo_set_font_options(cr, fonts.options);
 
   Face* current = nullptr;
@@ -285,9 +306,9 @@ void DrawTextCells(cairo_t* cr, const DrawOp& op) {
       }
       const Glyph& g = face->Get(c);
       // A glyph keeps its natural width in the cell's em, squeezed only when wider than its cell.
-      double sx = g.advance * emW > cell && g.advance > 0 ? cell / g.advance : emW;
+      double sx = g.advance * glyphW > cell && g.advance > 0 ? cell / g.advance : glyphW;
       cairo_matrix_t m;
-      cairo_matrix_init(&m, sx, 0, face->shear ? -0.2 * emH : 0, emH, 0, 0);
+      cairo_matrix_init(&m, sx, 0, face->shear ? -0.2 * glyphH : 0, glyphH, 0, 0);
       if (face != current || std::memcmp(&m, &currentMatrix, sizeof m) != 0) {
         flush();
         current = face;

@@ -99,6 +99,8 @@ TEST_F(PlainText, DrawsEachCharacterInItsCell) {
       {"^^A", {{0, -4, "A"}}, 16},
       {"^.5", {{0, -4, "."}, {16, 0, "５"}}, 32},
       {"A^xx", {{0, 0, "Α"}, {16, -4, "x"}, {32, 0, "χ"}}, 48},
+      // Cut by characters: a trail byte 0x5E in "／" or "タ" is no mark, 0xC0 in "並" no "ﾀ".
+      {"／5タ並", {{0, 0, "／"}, {16, 0, "５"}, {32, 0, "タ"}, {48, 0, "並"}}, 64},
   };
   for (const auto& c : cases) {
     s.X1 = 0;

@@ -282,7 +282,6 @@ TEST(Glyphs, SitInTheirCells) {
       {"ゴシック", 16, 3, 3, false, false, "A", 0.5f},
       {"ゴシック", 11, 3, 3, false, false, J("×"), 0.3f},
       {"ｺﾞｼｯｸ", 16, 1, 1, false, false, J("ア"), 0.5f},
-      {"Times New Roman", 8, 10, 7, false, true, "x", 0.5f},
       {"MT Extra", 16, 6, 3, true, false, "l", 0.2f},
   };
   for (const auto& c : cases) {
@@ -303,6 +302,51 @@ TEST(Glyphs, SitInTheirCells) {
     EXPECT_LE(k.y1, y + cellH + 2) << c.font;
     EXPECT_GE(k.x1 - k.x0 + 1, c.minFill * cellW) << c.font << ": the glyph is scaled to its cell";
   }
+}
+
+// The formulas' italic letters are small serif sizes hugely magnified, placed by offsets made
+// for the Gothic text around them: each letter must sit on the baseline of the Gothic digit
+// before it, stand about as high as a Gothic lower-case letter, and keep within the advance its
+// line gives it (a cell's offset to the next glyph), whatever the size of its cell.
+TEST(Glyphs, ItalicLettersSitOnTheLineOfTheGothic) {
+  pf::LoadFonts();
+  struct Case {
+    const char* use;
+    float gothicSize, gh, gv;       // the digit beside it
+    float size, dx, dy, h, v, advance;  // the letter's glyph, from the pen at (300, 300)
+  } cases[] = {
+      {"line", 16, 3, 3, 8, 4, -22, 10, 7, 27},
+      {"fraction part", 16, 4, 2, 8, 4, -16, 12, 5, 32},
+      {"compact label", 15, 3, 2, 8, 4, -12, 7, 4, 20},
+  };
+  auto ink = [](const char* font, float size, bool italic, float x, float y, float h, float v, const std::string& t) {
+    pf::Canvas c;
+    c.State().fontName = J(font);
+    c.State().fontSize = size;
+    c.State().bold = true;
+    c.State().italic = italic;
+    c.Text(x, y, h, v, 0, t);
+    return InkIn(Render(c, 2));
+  };
+  for (const auto& c : cases) {
+    const Ink digit = ink("ゴシック", c.gothicSize, false, 600, 600, c.gh, c.gv, "2");
+    const Ink lower = ink("ゴシック", c.gothicSize, false, 600, 600, c.gh, c.gv, "x");
+    for (const char* letter : {"a", "x", "c"}) {
+      const Ink k = ink("Times New Roman", c.size, true, 300 + c.dx, 300 + c.dy, c.h, c.v, letter);
+      ASSERT_GT(k.count, 0) << c.use << " " << letter;
+      // In half units (the page is rendered at scale 2), relative to the pen.
+      const float bottom = k.y1 / 2.0f - 300, digitBottom = digit.y1 / 2.0f - 600;
+      EXPECT_NEAR(bottom, digitBottom, 3) << c.use << " " << letter << ": on the digit's baseline";
+      const float height = (k.y1 - k.y0) / 2.0f, lowerHeight = (lower.y1 - lower.y0) / 2.0f;
+      EXPECT_NEAR(height, lowerHeight, 0.2f * lowerHeight) << c.use << " " << letter << ": a lower-case height";
+      EXPECT_GE(k.x0 / 2.0f - 300, c.dx - 2) << c.use << " " << letter;
+      EXPECT_LE(k.x1 / 2.0f - 300, c.advance + 1) << c.use << " " << letter << ": within its advance";
+    }
+  }
+  // The litre sign's cell is twice as wide as high; the sign keeps its own slender shape.
+  const Ink litre = ink("MT Extra", 16, false, 300, 300, 6, 3, "l");
+  EXPECT_LT(litre.x1 - litre.x0, 0.6f * (litre.y1 - litre.y0));
+  EXPECT_LE(litre.x1 / 2.0f - 300, 32) << "within its advance";
 }
 
 TEST(Glyphs, EachFontNameDrawsItsOwnFace) {

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "render/glyph_rules.h"
 #include "render/rich_text.h"
+#include "shell/plain_text.h"
 #include "tests/harness.h"
 
 using pf::J;
@@ -224,16 +225,24 @@ TEST(RichTextExponent, PendingMarkPassesToTheNextText) {
 }
 
 TEST(RichTextBytes, TrailBytesEqualToMarksAreNoMarks) {
-  // "並" ends in 0xC0 ("ﾀ"), "ソ" in 0x5C ("\"), "ァ" in 0x40 ("@").
+  // "並" ends in 0xC0 ("ﾀ"), "ソ" in 0x5C ("\"), "ァ" in 0x40 ("@"), "／" and "タ" in 0x5E ("^"),
+  // "み" in 0xDD ("ﾝ"), "Ｂ" in 0x61 ("a"), "ベ" in 0x78 ("x"), "Ｍ" in 0x6C ("l").
   struct Case {
     const char* text;
     const char* wide;
-  } cases[] = {{"並1ﾀ", "並"}, {"ソ1", "ソ"}, {"ァ1", "ァ"}};
+  } cases[] = {{"並1ﾀ", "並"}, {"ソ1", "ソ"}, {"ァ1", "ァ"}, {"／1", "／"}, {"タ1", "タ"},
+               {"み1", "み"}, {"Ｂ1", "Ｂ"},   {"ベ1", "ベ"}, {"Ｍ1", "Ｍ"}};
   for (const Case& c : cases) {
     RichText t;
+    t.s.SIZE1 = 0;
     EXPECT_EQ(t.Draw(c.text), (Lines{Glyph(100, 200, 2, 3, c.wide), Glyph(134, 200, 3, 3, "1")})) << c.text;
     EXPECT_EQ(t.s.TBSIYAKX, 0) << c.text;
+    EXPECT_EQ(t.s.X1, 0) << c.text;
   }
+  // Under an open root a trail byte 0xDD does not close the overline.
+  RichText t;
+  t.Draw("!み");
+  EXPECT_EQ(t.s.SIZE1, 1);
 }
 
 TEST(RichTextBrackets, TallBracketsEncloseFractionsUntilTheFirstClose) {
@@ -368,6 +377,31 @@ TEST(RichTextState, EmptyTextChangesNothing) {
   t.Draw("^#");
   EXPECT_EQ(t.rt.DrawSettings().fontName, J("ｺﾞｼｯｸ"));
   EXPECT_EQ(t.s.X1, 1);
+}
+
+// Whatever a text held, the next text finds the pen width it had before, the font "ゴシック" 16,
+// bold and italic off; plain text after it keeps that font and turns bold on.
+TEST(RichTextState, DrawingStateOnReturn) {
+  for (const char* text : {"2-3+4", "!2ﾝ", "&＃", "ﾀ1/2ﾀ", "#ﾀ1/2ﾀﾝ", "2a", "3l", "l1", "5^2", "(-5)\\3", "2=",
+                           "ﾀa/2ﾀ", "並"}) {
+    RichText t;
+    t.rt.SetDrawWidth(7);
+    t.rt.SetFontSize(20);
+    t.rt.SetFontBold(true);
+    t.s.U = 1;
+    t.Draw(text);
+    const pf::DrawState& d = t.rt.DrawSettings();
+    EXPECT_EQ(t.rt.GetDrawWidth(), 7) << text;
+    EXPECT_EQ(d.fontName, J("ゴシック")) << text;
+    EXPECT_EQ(d.fontSize, 16) << text;
+    EXPECT_FALSE(d.bold) << text;
+    EXPECT_FALSE(d.italic) << text;
+    t.s.KKAI_s = "1";
+    DrawPlainText(t.s);
+    EXPECT_TRUE(t.rt.DrawSettings().bold) << text;
+    EXPECT_EQ(t.rt.DrawSettings().fontName, J("ゴシック")) << text;
+    EXPECT_EQ(t.rt.GetDrawWidth(), 7) << text;
+  }
 }
 
 TEST(RichTextState, FractionMetricsLastUntilAFraction) {
