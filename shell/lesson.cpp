@@ -56,8 +56,8 @@ void RunDrill(SharedState& s, const std::function<void()>& pass) {
 
 void DrawSignedOperand(SharedState& s, int k, float largest) {
   s.T_a(k) = pf::Int(s.rt->Rnd() * largest + 1);
-  const float coin = pf::Int(s.rt->Rnd() * 2 + 1);
-  if (coin == 1) s.T_a(k) = -s.T_a(k);
+  s.XW = pf::Int(s.rt->Rnd() * 2 + 1);
+  if (s.XW == 1) s.T_a(k) = -s.T_a(k);
 }
 
 void SignOperandTexts(SharedState& s, std::initializer_list<int> ks) {

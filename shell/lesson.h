@@ -1,9 +1,10 @@
 #pragma once
 // The shapes that lesson pages repeat, run from short tables: texts placed at a position or
 // continuing the current line, key waits between them, erases, the aims page of a unit, the drill
-// loop with its next-step prompt, signed operands as drills show them, and the arrow-key loop of
-// the interactive figures, the three stacked drills on two signed numbers. Every helper sets the globals that the shared routines read, so code
-// that runs afterwards finds them as the routines left them.
+// loop with its next-step prompt, signed operands as drills show them, the three stacked drills on
+// two signed numbers, and the arrow-key loop of the interactive figures. Every helper sets the
+// globals that the shared routines read, so code that runs afterwards finds them as the routines
+// left them.
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -39,6 +40,7 @@ constexpr Place On(float dx = 0) { return {true, dx, 0}; }
 
 // Whether a key wait follows a step.
 enum class Then { kGoOn, kWait };
+inline constexpr Then kGoOn = Then::kGoOn;
 inline constexpr Then kWait = Then::kWait;
 
 // One text of a page: rich text at `place` in `colour`; afterwards YI1 is the x after the text and
@@ -48,9 +50,9 @@ float PageText(LessonState& s, Place place, float colour, const char* utf8);
 
 // One step of a page: a text, or an action (a figure, an erase, a setting), then a key wait or not.
 struct PageStep {
-  PageStep(Place place, float colour, const char* utf8, Then then = Then::kGoOn)
+  PageStep(Place place, float colour, const char* utf8, Then then = kGoOn)
       : place(place), colour(colour), text(utf8), then(then) {}
-  PageStep(std::function<void()> action, Then then = Then::kGoOn) : action(std::move(action)), then(then) {}
+  PageStep(std::function<void()> action, Then then = kGoOn) : action(std::move(action)), then(then) {}
 
   Place place{};
   float colour = 0;
@@ -81,7 +83,8 @@ void ShowAimsPage(LessonState& s, std::initializer_list<const char*> goals);
 void RunDrill(SharedState& s, const std::function<void()>& pass);
 
 // A random operand of a drill: T(k) = a whole number from 1 to `largest`, negated when the sign
-// coin XW comes up 1. Two random numbers: the size, then the coin.
+// coin XW (1 or 2, left for whoever reads it) comes up 1. Two random numbers: the size, then the
+// coin.
 void DrawSignedOperand(SharedState& s, int k, float largest = 9);
 // After FormatNumberArrays: "+" in front of A1$(k) for each k whose T(k) is positive, so that every
 // operand text carries its sign (+3, -5).

@@ -77,6 +77,7 @@ TEST(Drills, SignedOperandsAreOneToNineWithBothSignsAndCarryTheirSignInText) {
     const float v = s.T_a(1);
     ASSERT_EQ(v, std::floor(v));
     ASSERT_TRUE(v != 0 && std::fabs(v) <= 9) << v;
+    ASSERT_EQ(s.XW, v < 0 ? 1 : 2) << v;  // the sign coin is left for whoever reads it
     seen[static_cast<int>(v) + 9] = true;
   }
   for (int v = -9; v <= 9; ++v) EXPECT_EQ(seen[v + 9], v != 0) << v;

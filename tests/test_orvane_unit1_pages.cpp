@@ -1,5 +1,7 @@
 // Orvane unit 1: the pages of its items, run on their own with a key script.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lessons/orvane/addition.h"
 #include "tests/test_orvane_unit1_support.h"
@@ -180,4 +182,54 @@ TEST(AdditionUnitPages, AnswersOfQuestionThree) {
   EXPECT_GE(FindText(lines, 604, 100, 0, "(5) (+15)+(-8)"), 0);
   ExpectLine(lines, 680, 270, "=-(40-12)=", 0, "-28", 5);
   ExpectLine(lines, 680, 510, "=-(36-24)=", 0, "-12", 5);
+}
+
+// The globals an item leaves when it hands back to the item menu: the page's line and the
+// parameters of its last cell, as later code may find them.
+TEST(AdditionUnitPages, ItemsLeaveTheirLineAndCellGlobals) {
+  using Field = float OrvaneState::*;
+  struct Case {
+    const char* item;
+    void (*run)(OrvaneState&);
+    std::string keys;
+    std::vector<std::pair<Field, float>> left;
+  };
+  const std::vector<Case> cases = {
+      {"aims", ShowAdditionAims, "", {{&OrvaneState::B1, 44}, {&OrvaneState::B2, 370}}},
+      // The answers are written at their kept places: the line stays on the table's last row.
+      {"2",
+       ShowAdditionRulesTable,
+       Keys(kAnyKey, 12),
+       {{&OrvaneState::B1, 44},
+        {&OrvaneState::B2, 540},
+        {&OrvaneState::YI1, 308},
+        {&OrvaneState::TANI, 264},
+        {&OrvaneState::X8, 60},
+        {&OrvaneState::X13, 3},
+        {&OrvaneState::X14, 13},
+        {&OrvaneState::YMOTO, 5}}},
+      // Drill 3's line; drill 2's answer cell.
+      {"3",
+       ShowSumDrills,
+       "x1{enter}x1{enter}x1{enter}",
+       {{&OrvaneState::AINP, 1},
+        {&OrvaneState::B1, 44},
+        {&OrvaneState::B2, 418},
+        {&OrvaneState::HENK3, 258},
+        {&OrvaneState::TANI, 88},
+        {&OrvaneState::X8, 46},
+        {&OrvaneState::X13, 0},
+        {&OrvaneState::X14, 13}}},
+      {"5",
+       ShowAdditionAnswersQ1Q2,
+       Keys(kAnyKey, 11),
+       {{&OrvaneState::A1, 600}, {&OrvaneState::B1, 654}, {&OrvaneState::B2, 250}}},
+      {"7", ShowAdditionAnswersQ3, Keys(kAnyKey, 8), {{&OrvaneState::B1, 680}, {&OrvaneState::B2, 510}}},
+  };
+  for (const Case& c : cases) {
+    Orvane h(c.keys);
+    c.run(h.s);
+    EXPECT_EQ(h.backend.KeysLeft(), 0u) << c.item;
+    for (size_t k = 0; k < c.left.size(); ++k) EXPECT_EQ(h.s.*c.left[k].first, c.left[k].second) << c.item << " #" << k;
+  }
 }

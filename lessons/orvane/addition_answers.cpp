@@ -32,32 +32,35 @@ void ShowColumn(OrvaneState& s, float problemX, float workingX, float lineStep,
   }
 }
 
-// Item 5's pages: the heading in colour 7 at (40, 30), then labelled problems 60 apart.
+// Item 5's pages: the heading in colour 7 at (40, 30), then columns of labelled problems 60 apart
+// with their labels at A1 and their working lines 54 further right.
 void StartQ1Q2Page(OrvaneState& s, const char* heading) {
   ErasePage(s);
-  PageText(s, At(40, 30), 7, heading);
+  s.A1 = 40;
+  PageText(s, At(s.A1, 30), 7, heading);
 }
-void ShowQ1Q2Column(OrvaneState& s, float labelX, std::initializer_list<WorkedAnswer> answers) {
-  ShowColumn(s, labelX, labelX + 54, 60, answers);
+void ShowQ1Q2Column(OrvaneState& s, std::initializer_list<WorkedAnswer> answers) {
+  ShowColumn(s, s.A1, s.A1 + 54, 60, answers);
 }
 
 }  // namespace
 
 void ShowAdditionAnswersQ1Q2(OrvaneState& s) {
   StartQ1Q2Page(s, "教科書P29　問1の答");
-  ShowQ1Q2Column(s, 40, {{"(1)", "(+2)+(+7)", "=+(2+7)", "=+9"},
-                         {"(2)", "(+5)+(+6)", "=+(5+6)", "=+11"},
-                         {"(3)", "(-2)+(-4)", "=-(2+4)", "=-6"},
-                         {"(4)", "(-5)+(-8)", "=-(5+8)", "=-13"}});
+  ShowQ1Q2Column(s, {{"(1)", "(+2)+(+7)", "=+(2+7)", "=+9"},
+                     {"(2)", "(+5)+(+6)", "=+(5+6)", "=+11"},
+                     {"(3)", "(-2)+(-4)", "=-(2+4)", "=-6"},
+                     {"(4)", "(-5)+(-8)", "=-(5+8)", "=-13"}});
   WaitForKey(s);
   StartQ1Q2Page(s, "教科書P29　問2の答");
-  ShowQ1Q2Column(s, 40, {{"(1)", "(-6)+(+6)", "=(6-6)", "=0"},
-                         {"(2)", "(+2)+(-2)", "=(2-2)", "=0"},
-                         {"(3)", "(+4)+(-3)", "=+(4-3)", "=+1"},
-                         {"(4)", "(-12)+(+6)", "=-(12-6)", "=-6"}});
+  ShowQ1Q2Column(s, {{"(1)", "(-6)+(+6)", "=(6-6)", "=0"},
+                     {"(2)", "(+2)+(-2)", "=(2-2)", "=0"},
+                     {"(3)", "(+4)+(-3)", "=+(4-3)", "=+1"},
+                     {"(4)", "(-12)+(+6)", "=-(12-6)", "=-6"}});
+  s.A1 = 600;
   s.B2 = 30;
-  ShowQ1Q2Column(s, 600, {{"(5)", "(+7)+(-9)", "=-(9-7)", "=-2"},
-                          {"(6)", "(-2)+(+7)", "=+(7-2)", "=+5"}});
+  ShowQ1Q2Column(s, {{"(5)", "(+7)+(-9)", "=-(9-7)", "=-2"},
+                     {"(6)", "(-2)+(+7)", "=+(7-2)", "=+5"}});
 }
 
 void ShowAdditionAnswersQ3(OrvaneState& s) {

@@ -68,6 +68,7 @@ void DrawAdditionAxis(OrvaneState& s) {
 
 void DrawFirstAddendArrow(OrvaneState& s) {
   EraseBand(s);
+  s.rt->SetDrawWidth(3);  // for the zero circle; an arrow takes pen 12
   const Move m = DrawMove(s, s.GY5_a(2), s.GY5_a(1), Axis(s) - 85);
   if (!m.count.empty()) s.YY_s = m.count;
   s.DS1 = m.left;
@@ -79,6 +80,7 @@ void DrawAddendArrows(OrvaneState& s) {
   EraseBand(s);
   const float firstRow = Axis(s) - 85;
   if (s.GY5_a(22) == kOrigin) {
+    s.rt->SetDrawWidth(3);
     s.rt->Circle(kOrigin, firstRow, 9, 7, false);
   } else {
     s.rt->SetDrawWidth(12);

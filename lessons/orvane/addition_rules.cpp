@@ -45,11 +45,15 @@ void ShowAdditionRulesTable(OrvaneState& s) {
                  {On(), 3, "(和…加法の結果、答)"},
              });
   // Two sums a line, the second 132 after the first; each answer goes where its "=" ends.
-  Place answerAt[8];
+  struct {
+    float x, y;
+  } answerAt[8];
   for (int k = 0; k < 8; ++k) {
     PageText(s, k % 2 ? On(132) : At(s.B1, s.B2 + 75), 0, kSums[k]);
-    answerAt[k] = At(s.YI1, s.B2);
+    answerAt[k] = {s.YI1, s.B2};
   }
+  // The page's line stays on the table (B2 its last row, YI1 the end of the row's first cell):
+  // the answers are written at their kept places without moving it.
   for (const TableRow& row : kTable) {
     s.B2 = row.y;
     s.DSM1 = s.B1;
@@ -60,7 +64,7 @@ void ShowAdditionRulesTable(OrvaneState& s) {
   }
   for (int k = 0; k < 8; ++k) {
     WaitForKey(s);
-    PageText(s, answerAt[k], 3, kAnswers[k]);
+    Say(s, answerAt[k].x, answerAt[k].y, 3, kAnswers[k]);
   }
   for (const Rule& rule : kRules) {
     WaitForKey(s);
