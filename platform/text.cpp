@@ -145,6 +145,25 @@ int KInstr(const std::string& s, const std::string& what, int start) {
   return 0;
 }
 
+std::string FullWidthLetters(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (IsLeadByte(c) && i + 1 < s.size()) {
+      out += s.substr(i++, 2);
+    } else if (c >= 'A' && c <= 'Z') {
+      out += '\x82';
+      out += static_cast<char>(0x60 + (c - 'A'));
+    } else if (c >= 'a' && c <= 'z') {
+      out += '\x82';
+      out += static_cast<char>(0x81 + (c - 'a'));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 std::string Chr(int code) { return std::string(1, static_cast<char>(code & 0xFF)); }
 
 namespace {

@@ -33,6 +33,9 @@ std::string KLeft(const std::string& s, int count);
 std::string KRight(const std::string& s, int count);
 int KInstr(const std::string& s, const std::string& what, int start = 1);
 
+// The text with its one-byte Latin letters written as full-width letters ("Ab" -> "Ａｂ").
+std::string FullWidthLetters(const std::string& cp932);
+
 // The one-byte text of a code 0-255.
 std::string Chr(int code);
 

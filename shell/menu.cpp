@@ -42,7 +42,9 @@ void ShowMainMenu(SharedState& s, const MainMenu& menu) {
     ClearWorkArea(s);
     BlankWholePage(s);
     s.rt->Fill(22, 10, 22 + 1320, 10 + 600, 15, 10);
-    Say(s, 264, 30, 15, J("＜") + s.II1_s + J("　メニュー＞"));
+    // The title in full-width letters: one-byte "a", "c", "x" and "l" would be drawn as the
+    // italic and script letters of a formula.
+    Say(s, 264, 30, 15, J("＜") + pf::FullWidthLetters(s.II1_s) + J("　メニュー＞"));
     for (size_t k = 1; k <= menu.items.size(); ++k)
       Say(s, 44, 120 + 60 * static_cast<float>(k - 1), k % 2 ? 13 : 15, menu.items[k - 1]);
     DrawMenuPrompt(s);

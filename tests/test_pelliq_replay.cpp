@@ -38,7 +38,7 @@ TEST(PelliqMainMenu, PageHeadingItemsPromptOnceAndTheWideErase) {
   EXPECT_EQ(r.log.rfind("fill 0 54 1440 900 c=15 f=15", 0), 0u);
   EXPECT_NE(r.log.find("fill 0 0 1760 1800 c=15 f=15"), std::string::npos);
   EXPECT_NE(r.log.find(kPanel), std::string::npos);
-  EXPECT_TRUE(Shows(r.log, 264, 30, 15, "＜Pelliq　メニュー＞"));
+  EXPECT_TRUE(Shows(r.log, 264, 30, 15, "＜Ｐｅｌｌｉｑ　メニュー＞"));
   const char* items[] = {"1　乗法の意味", "2　交換、結合、累乗", "3　除法", "4　除法と逆数", "5　四則の混じった計算", "6　終了"};
   for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Shows(r.log, 44, 60 + 60.0f * k, k % 2 ? 13 : 15, items[k - 1])) << k;
   // The prompt is drawn once, by the menu; the variant adds nothing before the entry.

@@ -89,6 +89,14 @@ TEST(TextChr, GivesTheOneByteText) {
   EXPECT_EQ(pf::Chr(0).size(), 1u);
 }
 
+TEST(TextFullWidthLetters, WidensOnlyOneByteLetters) {
+  struct Case { const char* in; const char* out; } cases[] = {
+      {"Orvane", "Ｏｒｖａｎｅ"}, {"AZaz", "ＡＺａｚ"}, {"x1-y", "ｘ1-ｙ"}, {"", ""},
+      {"ソ表タa", "ソ表タａ"},  // trail bytes that equal "\" or "@" stay as they are
+  };
+  for (const auto& c : cases) EXPECT_EQ(pf::ToUtf8(pf::FullWidthLetters(pf::ToCp932(c.in))), c.out) << c.in;
+}
+
 TEST(TextConversion, RoundTripsTheLessonsCharacters) {
   struct Case { const char* utf8; std::string cp932; } cases[] = {
       {"①", "\x87\x40"}, {"⑳", "\x87\x53"}, {"－", "\x81\x7C"}, {"―", "\x81\x5C"}, {"～", "\x81\x60"},

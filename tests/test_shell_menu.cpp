@@ -140,6 +140,25 @@ TEST(OrvaneRun, EndsClosesAndNeverReachesTheErrorScreen) {
   EXPECT_EQ(LinesStartingWith(r.lines, "fill 22 10 1342 610 ").size(), 3u);
 }
 
+TEST(MainMenu, HeadingShowsTheTitleInGothicLetters) {
+  // One-byte letters of a title would fall to the formula's italic and script letters.
+  struct Case { const char* program; const char* heading; } cases[] = {
+      {"orvane", "＜Ｏｒｖａｎｅ　メニュー＞"}, {"pelliq", "＜Ｐｅｌｌｉｑ　メニュー＞"},
+      {"tamrel", "＜Ｔａｍｒｅｌ　メニュー＞"}, {"quenby", "＜Ｑｕｅｎｂｙ　メニュー＞"},
+      {"lirrow", "＜Ｌｉｒｒｏｗ　メニュー＞"}};
+  for (const auto& c : cases) {
+    Replay r = RunReplay(c.program, "");
+    std::string heading;
+    for (const std::string& line : LinesStartingWith(r.lines, "text ")) {
+      size_t q = line.find('"');
+      int y = std::stoi(line.substr(line.find(' ', 5) + 1));
+      if (y < 60) heading += line.substr(q + 1, line.size() - q - 2);
+      EXPECT_EQ(y < 60 && line.find("font=ゴシック") == std::string::npos, false) << c.program << ": " << line;
+    }
+    EXPECT_EQ(heading, c.heading) << c.program;
+  }
+}
+
 TEST(OtherPrograms, StartWithTheirTitleAndEndOnTheirLastItem) {
   struct Case { const char* program; const char* end; const char* blank; } cases[] = {
       {"tamrel", "6", "5"}, {"quenby", "6", "7"}, {"lirrow", "5", "4"}};
