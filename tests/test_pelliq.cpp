@@ -119,6 +119,36 @@ TEST(TimeNumberLine, WestwardWalkTurnsTheLabelsAndTheTarget) {
   EXPECT_EQ(log.substr(log.size() - Rendered(293, 538, 5, "-8km").size()), Rendered(293, 538, 5, "-8km"));
 }
 
+TEST(TimeNumberLine, EveryQuestionEndsOnItsTargetWithItsResultUnderIt) {
+  // The calls of item 1, and a zero product, which no caller asks: Enter counts at now at once.
+  struct Case {
+    float direction, speed, time;
+    const char* timeText;
+    float target;
+    const char* result;
+    float colour, x;
+  } cases[] = {
+      {1, 4, 2, "+2", 800, "+8km", 3, 773},   {1, 4, 3, "+3", 920, "+12km", 3, 893},
+      {1, 4, -2, "-2", 320, "-8km", 5, 293},  {1, 4, -3, "-3", 200, "-12km", 5, 173},
+      {0, -4, 2, "+2", 320, "-8km", 5, 293},  {0, -4, -2, "-2", 800, "+8km", 3, 773},
+      {0, -4, -3, "-3", 920, "+12km", 3, 893}, {1, 4, 0, "0", 560, "0km", 7, 546},
+  };
+  for (const auto& c : cases) {
+    std::string keys;
+    for (float x = 560; x != c.target; x += c.target > 560 ? 120 : -120) keys += c.target > 560 ? "{right}" : "{left}";
+    Started<PelliqState> t(keys + "{enter}");
+    ASSERT_TRUE(TimeQuestion(t, c.direction, c.speed, c.time, c.timeText)) << c.result;
+    EXPECT_EQ(t.s.GY5_a(3), c.speed * c.time);
+    EXPECT_EQ(t.s.GX3_a(1), c.target);
+    EXPECT_EQ(t.s.GY5_a(11), c.target);
+    EXPECT_EQ(t.s.TimeNumberLine_Y, c.direction) << "the arrow's head flag is not the walking direction";
+    EXPECT_EQ(t.rt.GetDrawWidth(), 3);
+    const std::string log = t.Log(), last = Rendered(c.x, 538, c.colour, c.result);
+    ASSERT_GE(log.size(), last.size());
+    EXPECT_EQ(log.substr(log.size() - last.size()), last) << c.result;
+  }
+}
+
 TEST(TimeNumberLine, AxisTicksLabelsAndOrigin) {
   Started<PelliqState> t;
   t.s.t0014_a(31) = 520;
@@ -129,6 +159,7 @@ TEST(TimeNumberLine, AxisTicksLabelsAndOrigin) {
   EXPECT_EQ(t.s.GY5_a(32), 560);
   EXPECT_EQ(t.s.GY5_a(33), 1040);
   EXPECT_EQ(t.s.t0014_a(32), 500);
+  EXPECT_EQ(t.s.t0014_a(33), 470);
   EXPECT_NE(log.find("line 60 520 1060 520 c=0 w=5"), std::string::npos);
   for (int k = 0; k < 9; ++k) {
     std::string x = pf::Str(80.0f + 120.0f * k).substr(1);
@@ -185,6 +216,7 @@ TEST(DecimalProducts, ReadAsTheirExactDecimalValues) {
     EXPECT_EQ(t.s.A21_s, negative ? "-" : "+");
     EXPECT_EQ(t.s.A1_sa(1).substr(0, 2), t.s.T_a(1) > 0 ? "(+" : "(-");
     EXPECT_EQ(t.s.TITLE_sa(2), pf::Str(places + 1).substr(1));
+    EXPECT_EQ(t.s.XI0, 3) << "the text loops count in the shared counter";
   }
 }
 

@@ -34,9 +34,11 @@ void DrawFactors(PelliqState& s) {
 
 void BuildTexts(PelliqState& s) {
   FormatNumberArrays(s);
-  for (int k = 4; k <= 6; ++k)
-    if (s.T_a(k) < 1) s.A1_sa(k).insert(0, "0");
-  for (int k = 1; k <= 2; ++k) s.A1_sa(k) = (s.T_a(k) > 0 ? "(+" : "(-") + s.A1_sa(k + 3) + ")";
+  // The loops count in the shared counter XI0, which they leave one past their last value.
+  for (s.XI0 = 4; s.XI0 <= 6; ++s.XI0)
+    if (s.T_a(s.XI0) < 1) s.A1_sa(s.XI0).insert(0, "0");
+  for (s.XI0 = 1; s.XI0 <= 2; ++s.XI0)
+    s.A1_sa(s.XI0) = (s.T_a(s.XI0) > 0 ? "(+" : "(-") + s.A1_sa(s.XI0 + 3) + ")";
   s.A21_s = s.T_a(3) < 0 ? "-" : "+";
   s.A1_sa(3) = s.T_a(3) < 0 ? "-" + s.A1_sa(6) : s.A1_sa(6);
 }

@@ -7,8 +7,7 @@ void AskMenuNumberWithText(SharedState& s) {
   s.YMOTO = 5;
   s.DSM1 = s.Y5 - 16.0f * static_cast<float>(pf::KLen(s.KKAI_s) + 5);
   s.DSM2 = s.Y6;
-  if (!s.KKAI_s.empty()) DrawPlainText(s);
-  s.KKAI_s.clear();
+  DrawPlainText(s);  // an empty text draws nothing
   ReadNumberEntry(s);
   EvaluateEntry(s);
 }

@@ -24,8 +24,6 @@ RunResult Run(pf::Runtime& rt) {
 
 }  // namespace
 
-void ShowPelliqMainMenu(PelliqState& s) { ShowMainMenu(s, PelliqMenu(s)); }
-
 const ProgramInfo& PelliqProgram() {
   static const ProgramInfo info{"pelliq", "Pelliq", Run};
   return info;

@@ -17,16 +17,11 @@ struct PelliqState : LessonState {
   pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
 };
 
-// A lesson global must not hide a shared one of the same name: once a shared routine's global
-// lands in the shared state, its copy above has to go.
-#define PELLIQ_NOT_SHARED(name)                                   \
-  template <typename S>                                           \
-  concept PelliqShares_##name = requires { &S::name; };           \
-  static_assert(!PelliqShares_##name<LessonState>, #name " is shared now")
-PELLIQ_NOT_SHARED(A1);
-PELLIQ_NOT_SHARED(TimeNumberLine_Y);
-PELLIQ_NOT_SHARED(TBSIYAKX_sa);
-#undef PELLIQ_NOT_SHARED
+// A1 is the one name here that the lesson pages of other programs use too. Should it join the
+// shared lesson globals, Pelliq's copy would hide it from the shared routines: the build stops.
+template <typename S>
+concept HasPageGlobalA1 = requires(S& s) { s.A1; };
+static_assert(!HasPageGlobalA1<LessonState>, "A1 is shared now: drop Pelliq's own A1");
 
 // Pelliq as the programs' table knows it.
 const ProgramInfo& PelliqProgram();

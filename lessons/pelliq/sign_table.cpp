@@ -53,6 +53,9 @@ void ShowProductSignTable(PelliqState& s) {
       s.t0014_a(k) = c.y;
     }
     DrawCell(s, c, 0, c.text ? pf::J(c.text) : std::string());
+    // The heading and example cells move the table's current row; the row labels (the two
+    // double-height cells) and the blanks do not.
+    if (c.text && c.height == 60) s.B2 = s.DSM2;
   }
   for (k = 1; k <= 8; ++k) {
     WaitForKey(s);

@@ -19,7 +19,8 @@ void DrawTimeNumberLineAxis(PelliqState& s) {
   s.GY5_a(31) = 80;
   s.GY5_a(32) = s.GY5_a(31) + 480;
   s.GY5_a(33) = s.GY5_a(32) + 480;
-  s.t0014_a(32) = y - 20;
+  s.t0014_a(32) = y - 20;  // the tops of the ticks, the level of the arrow
+  s.t0014_a(33) = y - 50;
   float west = s.GY5_a(31), now = s.GY5_a(32), east = s.GY5_a(33);
   rt.SetDrawWidth(5);
   rt.Line(west - 20, y, east + 20, y, 0);
