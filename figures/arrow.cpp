@@ -45,3 +45,15 @@ void DrawArrow(SharedState& s) {
   }
   s.Y = 0;
 }
+
+void Arrow(SharedState& s, float x0, float y0, float x1, float y1, float colour) {
+  s.FU5_ST_H = x0;
+  s.IB8 = y0;
+  s.II = x1;
+  s.XI1 = y1;
+  s.Y = 1;
+  s.HENK1 = 1;
+  s.P = 16;
+  s.X13 = colour;
+  DrawArrow(s);
+}

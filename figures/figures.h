@@ -18,6 +18,9 @@
 // X21, XII1, the head's base in DY, XII2 and its stroke ends in (ZY0, F) and (T1, KAKKO1).
 // Two equal points draw nothing (no direction to put a head on).
 void DrawArrow(SharedState& s);
+// The lessons' arrow in one call: one head of length 16 at (x1, y1), from (x0, y0), in `colour`,
+// with the pen width in force; sets the arrow's globals as DrawArrow reads them.
+void Arrow(SharedState& s, float x0, float y0, float x1, float y1, float colour);
 
 // ---- directions and ray angles (radians, counter-clockwise as seen, up = AX/2)
 // The direction of point 2 seen from point 1 into NAGASA1; AX = 3.14159.

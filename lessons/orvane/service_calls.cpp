@@ -4,18 +4,6 @@
 #include "platform/numbers.h"
 #include "shell/plain_text.h"
 
-void Arrow(OrvaneState& s, float x0, float y0, float x1, float y1, float colour) {
-  s.FU5_ST_H = x0;
-  s.IB8 = y0;
-  s.II = x1;
-  s.XI1 = y1;
-  s.Y = 1;
-  s.HENK1 = 1;
-  s.P = 16;
-  s.X13 = colour;
-  DrawArrow(s);
-}
-
 void StepCountArc(OrvaneState& s, float left, float right, float y, float colour, const std::string& label) {
   s.FU5_ST_H = left;
   s.IB8 = y;

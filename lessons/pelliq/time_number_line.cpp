@@ -56,15 +56,7 @@ void DrawTimeArrow(PelliqState& s) {
     return;
   }
   rt.SetDrawWidth(12);
-  s.FU5_ST_H = now;
-  s.IB8 = level;
-  s.II = tip;
-  s.XI1 = level;
-  s.Y = 1;
-  s.HENK1 = 1;
-  s.X13 = tip > now ? 3 : 5;
-  s.P = 16;
-  DrawArrow(s);
+  Arrow(s, now, level, tip, level, tip > now ? 3 : 5);
 }
 
 void MoveTimeArrow(PelliqState& s) {
