@@ -203,32 +203,32 @@ void Canvas::Clear() {
   damage_ = Damage{true, 0, 0, kAreaWidth, kAreaHeight};
 }
 
-void Canvas::Line(float x1, float y1, float x2, float y2, int colour) {
-  if (Logging()) Log("line " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
-      " w=" + Num(st_.penWidth));
+// A line, box or filled box: two corners, a colour and, for a fill, the fill colour.
+void Canvas::AddTwoPoint(DrawOp::Kind kind, const char* name, float x1, float y1, float x2, float y2, int colour,
+                         int fillColour) {
+  if (Logging()) {
+    std::string line = std::string(name) + " " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) +
+                       " c=" + std::to_string(colour);
+    if (kind == DrawOp::kFill) line += " f=" + std::to_string(fillColour);
+    Log(line + " w=" + Num(st_.penWidth));
+  }
   DrawOp op;
-  op.kind = DrawOp::kLine;
-  op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour; op.penWidth = st_.penWidth;
-  Add(std::move(op));
-}
-
-void Canvas::Box(float x1, float y1, float x2, float y2, int colour) {
-  if (Logging()) Log("box " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
-      " w=" + Num(st_.penWidth));
-  DrawOp op;
-  op.kind = DrawOp::kBox;
-  op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour; op.penWidth = st_.penWidth;
-  Add(std::move(op));
-}
-
-void Canvas::Fill(float x1, float y1, float x2, float y2, int colour, int fillColour) {
-  if (Logging()) Log("fill " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2) + " c=" + std::to_string(colour) +
-      " f=" + std::to_string(fillColour) + " w=" + Num(st_.penWidth));
-  DrawOp op;
-  op.kind = DrawOp::kFill;
+  op.kind = kind;
   op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour; op.fillColour = fillColour;
   op.penWidth = st_.penWidth;
   Add(std::move(op));
+}
+
+void Canvas::Line(float x1, float y1, float x2, float y2, int colour) {
+  AddTwoPoint(DrawOp::kLine, "line", x1, y1, x2, y2, colour, 0);
+}
+
+void Canvas::Box(float x1, float y1, float x2, float y2, int colour) {
+  AddTwoPoint(DrawOp::kBox, "box", x1, y1, x2, y2, colour, 0);
+}
+
+void Canvas::Fill(float x1, float y1, float x2, float y2, int colour, int fillColour) {
+  AddTwoPoint(DrawOp::kFill, "fill", x1, y1, x2, y2, colour, fillColour);
 }
 
 void Canvas::Circle(float x, float y, float r, int colour, bool filled) {

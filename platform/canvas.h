@@ -92,6 +92,8 @@ class Canvas {
 
  private:
   void Add(DrawOp op);
+  void AddTwoPoint(DrawOp::Kind kind, const char* name, float x1, float y1, float x2, float y2, int colour,
+                   int fillColour);
   bool Logging() const { return log_ || capture_; }
   void Log(const std::string& line);
   void Touch(float x0, float y0, float x1, float y1);
