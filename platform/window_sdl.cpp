@@ -27,6 +27,7 @@ struct WindowBackend::Impl {
   bool fullRepaint = true;   // exposed, resized, or never painted
   Uint32 lastPresent = 0;
   Uint32 lastPump = 0;
+  bool closed = false;  // the pupil closed the window
 
   // Where the drawing area lies in the window's pixels.
   double scale = 1, offX = 0, offY = 0;
@@ -38,6 +39,9 @@ struct WindowBackend::Impl {
 WindowBackend::WindowBackend(std::string caption) : impl_(new Impl) { impl_->caption = std::move(caption); }
 
 WindowBackend::~WindowBackend() {
+  // A window the pupil closed goes with the process: destroying it here raced with the events
+  // the closing still sends to it, and the X error that followed ended the program with status 1.
+  if (impl_->closed) return;
   if (impl_->win) SDL_DestroyWindow(impl_->win);
   SDL_Quit();
 }
@@ -75,9 +79,14 @@ void WindowBackend::Impl::TakeEvents(Runtime& rt, SDL_Event* first) {
   else got = SDL_PollEvent(&ev);
   while (got) {
     switch (ev.type) {
-      case SDL_QUIT: throw WindowClosed{};
+      case SDL_QUIT:
+        closed = true;
+        throw WindowClosed{};
       case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) throw WindowClosed{};
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+          closed = true;
+          throw WindowClosed{};
+        }
         fullRepaint = true;
         break;
       case SDL_KEYDOWN: {
