@@ -40,10 +40,14 @@ void Erase(SharedState& s, float x1, float y1, float x2, float y2) { s.rt->Fill(
 
 void ErasePage(SharedState& s) { Erase(s, 0, 0, 1760, 1300); }
 
-void ShowAimsPage(LessonState& s, std::initializer_list<const char*> goals) {
+void ShowAimsPage(LessonState& s, std::initializer_list<const char*> goals, float goalX, float lineStep) {
   s.B1 = 44;
   PageText(s, At(s.B1, 240), 3, "<めあて>");
-  for (const char* goal : goals) PageText(s, At(s.B1 + 32, s.B2 + 65), 0, goal);
+  float step = 65;
+  for (const char* goal : goals) {
+    PageText(s, At(goalX, s.B2 + step), 0, goal);
+    step = lineStep;
+  }
 }
 
 void RunDrill(SharedState& s, const std::function<void()>& pass) {

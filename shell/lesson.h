@@ -18,6 +18,7 @@ struct LessonState : SharedState {
   float B1 = 0;   // left x of the page's lines
   float B2 = 0;   // y of the current line (top of its glyph cells)
   float YI1 = 0;  // x at which the current line goes on: the end of the last text
+  float A1 = 0;   // a second margin: the x of a column's labels or of a drill's title line
   // The three-band drills: the sign of the pair's result ("+" or "-"), and the top-left corner of
   // the answer cell, kept over the key wait (which moves the text position). Orvane's addition
   // number line also keeps its second move's left x in HENK2.
@@ -71,10 +72,11 @@ void ErasePage(SharedState& s);
 
 // ---- the aims page of a unit
 
-// "<めあて>" in colour 3 at (44,240), then each goal line in colour 0 at x 76, 65 below the one
-// before. Erases nothing and waits for no key; leaves B1 44, B2 the last line's y and YI1 the end
-// of its text.
-void ShowAimsPage(LessonState& s, std::initializer_list<const char*> goals);
+// "<めあて>" in colour 3 at (44,240), then each goal line in colour 0 at x `goalX`, the first at
+// y 305 and each further one `lineStep` below the one before (some units indent their goals or
+// set them closer). Erases nothing and waits for no key; leaves B1 44, B2 the last line's y and
+// YI1 the end of its text.
+void ShowAimsPage(LessonState& s, std::initializer_list<const char*> goals, float goalX = 76, float lineStep = 65);
 
 // ---- drills
 

@@ -68,6 +68,20 @@ TEST(AimsPage, HeadingThenGoalLines65Apart) {
   EXPECT_EQ(LinesStartingWith(lines, "fill").size(), 0u);  // erases nothing
 }
 
+TEST(AimsPage, IndentedGoalsAndCloserLinesKeepTheFirstLineAt305) {
+  Orvane h;
+  auto& s = h.s;
+  ShowAimsPage(s, {"一行目", "二行目", "三行目"}, 84, 50);
+  const auto lines = h.LogLines();
+  int at = FindText(lines, 44, 240, 3, "<めあて>");
+  at = FindText(lines, 84, 305, 0, "一行目", at);
+  EXPECT_GE(at, 0);
+  at = FindText(lines, 84, 355, 0, "二行目", at);
+  EXPECT_GE(at, 0);
+  EXPECT_GE(FindText(lines, 84, 405, 0, "三行目", at), 0);
+  EXPECT_EQ(s.B2, 405);
+}
+
 TEST(Drills, SignedOperandsAreOneToNineWithBothSignsAndCarryTheirSignInText) {
   Orvane h;
   auto& s = h.s;

@@ -1,10 +1,10 @@
 #pragma once
 // Lirrow: the program's own state and its entry.
 #include "shell/program.h"
-#include "shell/shared_state.h"
+#include "shell/lesson.h"
 
-struct LirrowState : SharedState {
-  using SharedState::SharedState;
+struct LirrowState : LessonState {
+  using LessonState::LessonState;
   // ---- globals of Lirrow's lessons
 };
 

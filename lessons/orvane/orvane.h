@@ -16,8 +16,6 @@ struct OrvaneState : LessonState {
   // YY_s), and the second move's left x (HENK2, a lesson page global), right x and colour.
   float X22 = 0;
   float Y11 = 0, L = 0;
-  // Unit 1 item 5: the x of the problem labels of the current column (40, then 600).
-  float A1 = 0;
 };
 
 // Orvane as the programs' table knows it.

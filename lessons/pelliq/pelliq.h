@@ -10,18 +10,11 @@ struct PelliqState : LessonState {
   explicit PelliqState(pf::Runtime& runtime) : LessonState(runtime) { TBSIYAKX_sa.Dim(10); }
 
   // ---- globals of Pelliq's lessons
-  float A1 = 0;       // x of a drill's title line
   // The time number line's walking direction, 1 east and 0 west: the lesson's own Y, which is
   // not the arrow's head-end flag Y.
   float TimeNumberLine_Y = 0;
   pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
 };
-
-// A1 is the one name here that the lesson pages of other programs use too. Should it join the
-// shared lesson globals, Pelliq's copy would hide it from the shared routines: the build stops.
-template <typename S>
-concept HasPageGlobalA1 = requires(S& s) { s.A1; };
-static_assert(!HasPageGlobalA1<LessonState>, "A1 is shared now: drop Pelliq's own A1");
 
 // Pelliq as the programs' table knows it.
 const ProgramInfo& PelliqProgram();

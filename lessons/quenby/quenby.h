@@ -1,10 +1,10 @@
 #pragma once
 // Quenby: the program's own state and its entry.
 #include "shell/program.h"
-#include "shell/shared_state.h"
+#include "shell/lesson.h"
 
-struct QuenbyState : SharedState {
-  using SharedState::SharedState;
+struct QuenbyState : LessonState {
+  using LessonState::LessonState;
   // ---- globals of Quenby's lessons
 };
 

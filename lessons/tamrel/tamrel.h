@@ -1,10 +1,10 @@
 #pragma once
 // Tamrel: the program's own state and its entry.
 #include "shell/program.h"
-#include "shell/shared_state.h"
+#include "shell/lesson.h"
 
-struct TamrelState : SharedState {
-  using SharedState::SharedState;
+struct TamrelState : LessonState {
+  using LessonState::LessonState;
   // ---- globals of Tamrel's lessons
 };
 
