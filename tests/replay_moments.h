@@ -50,13 +50,28 @@ struct Moment {
   std::vector<std::string> block;
   std::string prefix;
   std::string what;
+  bool anyPen = false;  // the block's pen widths are not compared (strokes take the page's pen)
 };
+
+// A log line without its pen width.
+inline std::string WithoutPen(std::string line) {
+  const size_t at = line.find(" w=");
+  if (at != std::string::npos) line.erase(at, line.find(' ', at + 1) - at);
+  return line;
+}
 inline Moment T(float x, float y, float c, const std::string& cp932) {
   std::ostringstream what;
   what << "text at " << x << "," << y << " c=" << c;
   return {TextOps(x, y, c, cp932), "", what.str()};
 }
 inline Moment T(float x, float y, float c, const char* utf8) { return T(x, y, c, pf::J(utf8)); }
+// A text whose strokes ("+", "-", bars) take whatever pen width the page left in force.
+inline Moment TAnyPen(float x, float y, float c, const char* utf8) {
+  Moment m = T(x, y, c, utf8);
+  for (std::string& l : m.block) l = WithoutPen(l);
+  m.anyPen = true;
+  return m;
+}
 inline Moment L(const std::string& prefix) { return {{}, prefix, prefix}; }
 
 inline int Find(const std::vector<std::string>& lines, const Moment& m, int from) {
@@ -65,7 +80,13 @@ inline int Find(const std::vector<std::string>& lines, const Moment& m, int from
       if (lines[i].compare(0, m.prefix.size(), m.prefix) == 0) return static_cast<int>(i);
     return -1;
   }
-  return FindBlock(lines, m.block, from);
+  if (!m.anyPen) return FindBlock(lines, m.block, from);
+  for (size_t i = static_cast<size_t>(std::max(from, 0)); i + m.block.size() <= lines.size(); ++i) {
+    size_t k = 0;
+    while (k < m.block.size() && WithoutPen(lines[i + k]) == m.block[k]) ++k;
+    if (k == m.block.size()) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // The moments stand in the log in the order given, all after `from`; returns where the last ends.
@@ -79,7 +100,7 @@ inline int ExpectInOrder(const std::vector<std::string>& lines, const std::vecto
   return from;
 }
 
-// The x after a rich text drawn from x.
+// The x after a rich text drawn from x (a UTF-8 literal, or CP932 bytes made with pf::ToCp932).
 inline float After(float x, const char* utf8) { return TextEnd(x, utf8); }
 inline float After(float x, const std::string& cp932) { return TextEnd(x, cp932); }
 

@@ -1,0 +1,138 @@
+// Orvane unit 4 end to end: the whole program from start-up, the unit chosen in the main menu and
+// each item in the unit's item menu, checked on the draw log at the moments that matter.
+#include <string>
+#include <vector>
+
+#include "tests/replay_moments.h"
+#include "tests/test_orvane_unit1_support.h"
+
+namespace {
+
+using namespace replay;
+
+const char* const kUnit = "4{enter}";
+const std::string kBand = "fill 20 430 1100 610 c=15 f=15";  // the diagram's erase
+const std::string kAxis = "line 60 520 1060 520 c=0";
+const std::string kRule = "正の数をひくことは、その数の";
+
+Replay Unit4(const std::string& keys) { return Waiting("orvane", kUnit + keys); }
+
+// The moments of a line "① (+8)-(+5)=(+8)+(-5)=+3" at y: the question, the diagram where there is
+// one, the rewrite after the question's "=" and the result at the end of the rewrite.
+struct ExampleLine {
+  const char* number;
+  const char* minuend;
+  const char* subtrahend;
+  const char* opposite;
+  const char* result;
+  float y;
+  bool diagram;
+};
+void AddMoments(std::vector<Moment>& moments, const ExampleLine& e) {
+  const std::string question = std::string(e.number) + " " + e.minuend + "-(" + e.subtrahend + ")=";
+  const std::string rewrite = question + e.minuend + "+(" + e.opposite + ")=";
+  moments.push_back(T(44, e.y, 0, e.number));
+  if (e.diagram) moments.push_back(L(kBand));
+  moments.push_back(TAnyPen(After(44, pf::ToCp932(question)), e.y, 0, e.minuend));
+  moments.push_back(TAnyPen(After(44, pf::ToCp932(rewrite)), e.y, 3, e.result));
+}
+
+}  // namespace
+
+TEST(Unit4Replay, EntryShowsTheAimsPageAndTheMenuTakesOnlyOneToEight) {
+  const Replay r = Unit4("0{enter}9{enter}-1{enter}.5{enter}8.5{enter}{enter}5/0{enter}16/2{enter}");
+  ExpectInOrder(r.lines, {L("fill 0 54 1440 900 c=15 f=15"), T(44, 240, 3, "<めあて>"),
+                          T(76, 305, 0, "正負の数の減法の計算のしかたを考えよう。"), T(76, 370, 0, "※減法…ひき算のこと"),
+                          L(kItemLine)});
+  EXPECT_EQ(Count(r.lines, kItemLine), 8u);  // seven refusals and the zero denominator ask again
+  EXPECT_EQ(Count(r.lines, kPageErase), 0u);
+  EXPECT_EQ(Count(r.lines, kMainMenu), 2u);  // 16/2 is 8: back to the main menu
+  EXPECT_GT(Last(r.lines, kMainMenu), Last(r.lines, kItemLine));
+}
+
+TEST(Unit4Replay, IntroductionRunsThreePagesOnThirtySixKeys) {
+  const std::string keys = "1{enter}" + Repeat("x", 36);
+  const Replay done = Unit4(keys);
+  EXPECT_EQ(Count(done.lines, kPageErase), 3u);
+  EXPECT_GT(Last(done.lines, kItemLine), Last(done.lines, kPageErase));
+  EXPECT_EQ(Count(done.lines, kItemLine), 2u);
+  const Replay short1 = Unit4(keys.substr(0, keys.size() - 1));
+  EXPECT_EQ(Count(short1.lines, kItemLine), 1u);  // one key fewer leaves the last page unfinished
+}
+
+TEST(Unit4Replay, ReviewDrawsItsPicturesWithoutABandEraseAndInReverseOrder) {
+  const Replay r = Unit4("1{enter}" + Repeat("x", 11));
+  const int page = FirstAfter(r.lines, kPageErase, 0);
+  const int axis = FirstAfter(r.lines, kAxis, page);
+  EXPECT_GT(FirstAfter(r.lines, kBand, page), axis);  // only example ①'s diagram erases its band
+  ExpectInOrder(r.lines,
+                {
+                    T(44, 30, 0, "　次の計算をしなさい。"), T(44, 105, 0, "復習  8"), T(After(44, "復習  8"), 105, 3, "-5"),
+                    L(kKeyWaitBox), T(After(44, "復習  8-5="), 105, 3, "3"), L(kAxis),
+                    // 8 plus the opposite of 5 first: 0 to 8, 8 back to 3, a key, 0 to 3
+                    L("line 560 520 880 520 c=3 w=12"), L("line 880 555 680 555 c=5 w=12"), L(kKeyWaitBox),
+                    L("line 560 590 680 590 c=3 w=12"), L(kKeyWaitBox),
+                    // then the number to which 5 is added to give 8, and the rest of line 2
+                    L("line 680 485 880 485 c=3 w=12"), L("fill 560 430 680 460 c=0 f=13"),
+                    T(After(44, "復習  8-5=3"), 105, 7, "  5"), L(kKeyWaitBox),
+                    T(44, 180, 0, "① (+8)"), L(kKeyWaitBox), T(After(44, "① (+8)-(+5)"), 180, 7, "  +5"),
+                    // example ①: the band erase, then the pictures in the diagram's own order
+                    L(kBand), L(kAxis), L("line 680 485 880 485 c=3 w=12"), L(kKeyWaitBox),
+                    L("line 880 555 680 555 c=5 w=12"), L(kKeyWaitBox), L("line 560 590 680 590 c=3 w=12"), L(kKeyWaitBox),
+                    T(44, 240, 0, "  (+8)"), L(kKeyWaitBox), T(After(44, "  (+8)+(-5)"), 240, 7, "  +8"), L(kKeyWaitBox),
+                    T(44, 300, 0, "  (+8)"), T(After(44, "  (+8)-(+5)=(+8)+(-5)="), 300, 3, "+3"), L(kKeyWaitBox),
+                    L(kPageErase),
+                });
+}
+
+TEST(Unit4Replay, ExamplesContinueTheirLineAfterTheDiagramAndTheResultStandsAtTheSavedEnd) {
+  const Replay r = Unit4("1{enter}" + Repeat("x", 36));
+  const int page2 = FirstAfter(r.lines, kPageErase, FirstAfter(r.lines, kPageErase, 0));
+  std::vector<Moment> page2Moments;
+  for (const ExampleLine& e : {ExampleLine{"①", "(+8)", "+5", "-5", "+3", 30, false},
+                               ExampleLine{"②", "(+10)", "+3", "-3", "+7", 90, true},
+                               ExampleLine{"③", "(+2)", "+5", "-5", "-3", 150, true},
+                               ExampleLine{"④", "(-5)", "+3", "-3", "-8", 210, true}})
+    AddMoments(page2Moments, e);
+  page2Moments.push_back(T(44, 290, 3, kRule.c_str()));
+  page2Moments.push_back(T(After(44, kRule.c_str()), 290, 5, "符号を変えてたす"));
+  page2Moments.push_back(L(kPageErase));
+  const int page3 = ExpectInOrder(r.lines, page2Moments, page2 + 1) - 1;
+
+  // Page 3 opens with ① and ④ whole, the rule and ⑤'s question, without a diagram; the rule for
+  // every subtraction follows ⑥'s result, and the item menu follows without a key.
+  EXPECT_GT(FirstAfter(r.lines, kAxis, page3), FirstAfter(r.lines, kKeyWaitBox, page3));
+  std::vector<Moment> page3Moments;
+  AddMoments(page3Moments, {"①", "(+8)", "+5", "-5", "+3", 30, false});
+  AddMoments(page3Moments, {"④", "(-5)", "+3", "-3", "-8", 90, false});
+  page3Moments.push_back(T(44, 150, 3, kRule.c_str()));
+  AddMoments(page3Moments, {"⑤", "(+2)", "-5", "+5", "+7", 210, true});
+  AddMoments(page3Moments, {"⑥", "(-2)", "-5", "+5", "+3", 270, true});
+  page3Moments.push_back(T(44, 350, 5, "ひき算"));
+  page3Moments.push_back(L(kItemLine));
+  const int end = ExpectInOrder(r.lines, page3Moments, page3);
+  // ⑥'s result comes with the diagram's last key: no wait stands between it and the item menu.
+  EXPECT_LT(Last(r.lines, kKeyWaitBox), Last(r.lines, "line 560 590 680 590 c=3 w=12"));
+  EXPECT_GT(end, Last(r.lines, kKeyWaitBox));
+}
+
+TEST(Unit4Replay, RewritingCompletesEachLineOnAKeyAndEndsWithoutOne) {
+  const char* const questions[] = {"① (+5)", "② (-5)", "③ (+5)", "④ (-5)"};
+  const char* const opposites[] = {"-3", "-3", "+3", "+3"};
+  const float ys[] = {90, 165, 240, 315};
+  const Replay r = Unit4("4/2{enter}" + Repeat("x", 7));  // 4/2 is item 2
+  std::vector<Moment> moments = {L(kPageErase), T(44, 30, 0, "問　減法を加法になおしなさい。")};
+  for (int k = 0; k < 4; ++k) {
+    moments.push_back(T(44, ys[k], 0, questions[k]));
+    moments.push_back(T(After(44, questions[k]), ys[k], 3, "-"));
+    moments.push_back(L(kKeyWaitBox));
+    moments.push_back(T(488, ys[k], 3, "+"));
+    moments.push_back(T(542, ys[k], 3, opposites[k]));
+    moments.push_back(T(596, ys[k], 0, ")"));
+    if (k < 3) moments.push_back(L(kKeyWaitBox));
+  }
+  moments.push_back(L(kItemLine));
+  ExpectInOrder(r.lines, moments);
+  EXPECT_EQ(Count(r.lines, kKeyWaitBox), 7u);
+  EXPECT_EQ(Count(Unit4("2{enter}" + Repeat("x", 6)).lines, kItemLine), 1u);
+}
