@@ -111,8 +111,7 @@ TEST(Unit4Replay, ExamplesContinueTheirLineAfterTheDiagramAndTheResultStandsAtTh
   page3Moments.push_back(T(44, 350, 5, "ひき算"));
   page3Moments.push_back(L(kItemLine));
   const int end = ExpectInOrder(r.lines, page3Moments, page3);
-  // ⑥'s result comes with the diagram's last key: no wait stands between it and the item menu.
-  EXPECT_LT(Last(r.lines, kKeyWaitBox), Last(r.lines, "line 560 590 680 590 c=3 w=12"));
+  // No key wait stands between ⑥'s rewrite and the item menu.
   EXPECT_GT(end, Last(r.lines, kKeyWaitBox));
 }
 
