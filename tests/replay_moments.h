@@ -66,12 +66,13 @@ inline Moment T(float x, float y, float c, const std::string& cp932) {
 }
 inline Moment T(float x, float y, float c, const char* utf8) { return T(x, y, c, pf::J(utf8)); }
 // A text whose strokes ("+", "-", bars) take whatever pen width the page left in force.
-inline Moment TAnyPen(float x, float y, float c, const char* utf8) {
-  Moment m = T(x, y, c, utf8);
+inline Moment TAnyPen(float x, float y, float c, const std::string& cp932) {
+  Moment m = T(x, y, c, cp932);
   for (std::string& l : m.block) l = WithoutPen(l);
   m.anyPen = true;
   return m;
 }
+inline Moment TAnyPen(float x, float y, float c, const char* utf8) { return TAnyPen(x, y, c, pf::J(utf8)); }
 inline Moment L(const std::string& prefix) { return {{}, prefix, prefix}; }
 
 inline int Find(const std::vector<std::string>& lines, const Moment& m, int from) {

@@ -1,8 +1,11 @@
 // Orvane unit 4 end to end: the whole program from start-up, the unit chosen in the main menu and
 // each item in the unit's item menu, checked on the draw log at the moments that matter.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "lessons/orvane/subtraction.h"
+#include "platform/numbers.h"
 #include "tests/replay_moments.h"
 #include "tests/test_orvane_unit1_support.h"
 
@@ -134,4 +137,106 @@ TEST(Unit4Replay, RewritingCompletesEachLineOnAKeyAndEndsWithoutOne) {
   ExpectInOrder(r.lines, moments);
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 7u);
   EXPECT_EQ(Count(Unit4("2{enter}" + Repeat("x", 6)).lines, kItemLine), 1u);
+}
+
+// ---- item 3, the drills
+
+namespace {
+
+struct Pair {
+  std::string question, minuend, opposite, result;  // CP932
+};
+// The first pair a program started at `time` draws (nothing before the drill draws a random number).
+Pair FirstPair(const char* time) {
+  Orvane h("", time);
+  DrawSubtractionPair(h.s);
+  return {h.s.A1_sa(1) + "-" + h.s.A1_sa(2), h.s.A1_sa(3), h.s.A1_sa(4), h.s.A1_sa(5)};
+}
+
+}  // namespace
+
+TEST(Unit4Drills, PairsNeverRepeatANumberAndTheirTextsCarrySignsAndBrackets) {
+  Orvane h;
+  auto& s = h.s;
+  bool oppositeSeen = false;
+  for (int pass = 0; pass < 3000; ++pass) {
+    DrawSubtractionPair(s);
+    const float a = s.T_a(1), b = s.T_a(2);
+    ASSERT_TRUE(a != 0 && b != 0 && std::fabs(a) <= 9 && std::fabs(b) <= 9) << a << " " << b;
+    ASSERT_NE(a, b);
+    ASSERT_EQ(s.T_a(3), a);
+    ASSERT_EQ(s.T_a(4), -b);
+    ASSERT_EQ(s.T_a(5), a - b);
+    oppositeSeen |= b == -a;
+    for (int k = 1; k <= 4; ++k) {
+      const std::string expected = "(" + std::string(s.T_a(k) > 0 ? "+" : "-") + std::to_string(int(std::fabs(s.T_a(k)))) + ")";
+      ASSERT_EQ(s.A1_sa(k), expected);
+    }
+    ASSERT_EQ(s.A1_sa(5), (a - b > 0 ? "+" : "") + std::to_string(int(a - b)));
+    ASSERT_EQ(s.XI0, 5);
+  }
+  EXPECT_TRUE(oppositeSeen);
+}
+
+TEST(Unit4Drills, EqualNumbersTurnIntoOpposites) {
+  Orvane h;
+  auto& s = h.s;
+  // A seed whose first four random numbers draw -7 and -7 (the size, then the sign coin, each).
+  int seed = 0;
+  for (;; ++seed) {
+    h.rt.Randomize(seed);
+    float r[4];
+    for (float& v : r) v = h.rt.Rnd();
+    if (pf::Int(r[0] * 9 + 1) == 7 && pf::Int(r[1] * 2 + 1) == 1 && pf::Int(r[2] * 9 + 1) == 7 && pf::Int(r[3] * 2 + 1) == 1)
+      break;
+  }
+  h.rt.Randomize(seed);
+  DrawSubtractionPair(s);
+  EXPECT_EQ(s.A1_sa(1) + s.A1_sa(2) + s.A1_sa(4) + s.A1_sa(5), "(-7)(+7)(-7)-14");
+}
+
+TEST(Unit4Replay, DrillsRewriteThenComputeAndEndOnThePointer) {
+  for (const char* time : {"12:00:00", "08:13:27", "15:41:09", "23:59:59"}) {
+    const Pair p = FirstPair(time);
+    const Replay r = Waiting("orvane", std::string(kUnit) + "3{enter}x1/0{enter}x1{enter}xx1{enter}x0{enter}", time);
+    ExpectInOrder(r.lines, {
+                               L("fill 0 0 1320 1300 c=15 f=15 w=5"), T(88, 18, 0, "問①　加法になおしなさい。"),
+                               TAnyPen(220, 98, 0, p.question), TAnyPen(176, 158, 0, pf::J("=") + p.minuend),
+                               L(kKeyWaitBox),
+                           });
+    // The box is revealed at the corner kept over the wait: its text is the opposite of b.
+    const float box = After(176, pf::ToCp932("=") + p.minuend + pf::ToCp932("+")) + 20;
+    EXPECT_GE(FirstAfter(r.lines, "fill " + std::to_string(int(box)) + " 158 " + std::to_string(int(box + 132)) + " 204 c=3 f=13 w=5",
+                         FirstAfter(r.lines, kKeyWaitBox, 0)),
+              0)
+        << time;
+    // 1/0 counts as 0: a second pass of drill 1, then drill 2 in its band, one more key and the pointer.
+    EXPECT_EQ(Count(r.lines, "fill 0 0 1320 1300 c=15 f=15"), 2u) << time;
+    ExpectInOrder(r.lines, {L("fill 0 258 1320 658 c=15 f=15 w=5"), T(88, 258, 0, "問②　次の計算をしなさい。"),
+                            L(kKeyWaitBox), L(kKeyWaitBox), TAnyPen(176, 468, 0, "="), L(kNextStepBox), L(kKeyWaitBox),
+                            T(44, 570, 7, "教科書P33 問1　をしなさい。"), L(kItemLine)},
+                  Last(r.lines, "fill 0 0 1320 1300"));
+    EXPECT_NE(Last(r.lines, "fill 0 657 992 720 c=15 f=15 w=5"), -1) << "the item leaves pen 5";
+  }
+}
+
+// ---- item 5, subtraction with zero
+
+TEST(Unit4Replay, ZeroPageHighlightsTheBracketedNumberAndTakesTenKeys) {
+  const Replay r = Unit4("5{enter}" + Repeat("x", 10));
+  ExpectInOrder(r.lines, {
+                             L(kPageErase), T(44, 18, 0, "問　次の計算をしなさい。"),
+                             // drawn whole in colour 3, then emptied in colour 0 at the same place
+                             T(44, 78, 3, "① 0-(+6)"), T(44, 78, 0, "① 0-(  )"), L(kKeyWaitBox),
+                             T(88, 138, 0, "=0+(-6)"), L(kKeyWaitBox), T(88, 198, 0, "="), T(120, 198, 3, "-6"),
+                             L(kKeyWaitBox), T(399, 78, 3, "② 0-(-6)"), T(399, 78, 0, "② 0-(  )"), L(kKeyWaitBox),
+                             T(443, 138, 0, "=0+(+6)"), L(kKeyWaitBox), T(475, 198, 3, "+6"), L(kKeyWaitBox),
+                             T(88, 258, 5, "※0からある数をひくことは、その数の符号を変えること"), L(kKeyWaitBox),
+                             T(44, 318, 3, "③ (-3)-0"), T(44, 318, 0, "③ (  )-0"), L(kKeyWaitBox), T(120, 378, 3, "-3"),
+                             L(kKeyWaitBox), T(88, 438, 5, "※どんな数から0をひいても、差ははじめの数になる。"),
+                             L(kKeyWaitBox), T(44, 570, 3, "教科書P34 問2,問3　をしなさい。"), L(kItemLine),
+                         });
+  EXPECT_EQ(Count(r.lines, kKeyWaitBox), 10u);
+  EXPECT_EQ(After(44, "① 0-(+6)"), 267);
+  EXPECT_EQ(Count(Unit4("5{enter}" + Repeat("x", 9)).lines, kItemLine), 1u);
 }

@@ -45,7 +45,8 @@ void EnterSubtractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowSubtractionAims(s);
   RunUnitItemMenu(s, "①導入、計算規則　②加法へ　③練習　④問1　⑤０　⑥問２　⑦問３　⑧終了", 8,
-                   {ShowSubtractionIntroduction, ShowRewriteAsAdditionProblems});
+                   {ShowSubtractionIntroduction, ShowRewriteAsAdditionProblems, RunSubtractionDrills, nullptr,
+                    ShowSubtractionWithZero});
 }
 
 void ShowMixedAddSubtractAims(OrvaneState& s) {
