@@ -45,8 +45,9 @@ void EnterSubtractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowSubtractionAims(s);
   RunUnitItemMenu(s, "①導入、計算規則　②加法へ　③練習　④問1　⑤０　⑥問２　⑦問３　⑧終了", 8,
-                   {ShowSubtractionIntroduction, ShowRewriteAsAdditionProblems, RunSubtractionDrills, nullptr,
-                    ShowSubtractionWithZero});
+                   {ShowSubtractionIntroduction, ShowRewriteAsAdditionProblems, RunSubtractionDrills,
+                    ShowSubtractionAnswersP33Q1, ShowSubtractionWithZero, ShowSubtractionAnswersP34Q2,
+                    ShowSubtractionAnswersP34Q3});
 }
 
 void ShowMixedAddSubtractAims(OrvaneState& s) {
