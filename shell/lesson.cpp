@@ -26,14 +26,42 @@ float PageText(LessonState& s, Place place, float colour, const char* utf8) {
   return PageText(s, place, colour, pf::J(utf8));
 }
 
+PageStep PageStep::StartsMark(UnderlineMark& m, float below) const {
+  PageStep step = *this;
+  step.startsMark = &m;
+  step.markBelow = below;
+  return step;
+}
+
+PageStep PageStep::EndsMark(UnderlineMark& m) const {
+  PageStep step = *this;
+  step.endsMark = &m;
+  return step;
+}
+
 void RunPage(LessonState& s, std::initializer_list<PageStep> steps) {
   for (const PageStep& step : steps) {
-    if (step.action)
+    if (step.action) {
       step.action();
-    else
+    } else {
+      if (step.startsMark) {
+        step.startsMark->x1 = step.place.on ? s.YI1 + step.place.x : step.place.x;
+        step.startsMark->y = (step.place.on ? s.B2 : step.place.y) + step.markBelow;
+      }
       PageText(s, step.place, step.colour, step.text);
+      if (step.endsMark) step.endsMark->x2 = s.YI1;
+    }
     if (step.then == Then::kWait) WaitForKey(s);
   }
+}
+
+void DrawMark(LessonState& s, const UnderlineMark& m, float colour) {
+  s.rt->SetDrawWidth(8);
+  s.rt->Line(m.x1, m.y, m.x2, m.y, static_cast<int>(colour));
+}
+
+PageStep MarkStep(LessonState& s, const UnderlineMark& m, float colour, Then then) {
+  return PageStep([&s, &m, colour] { DrawMark(s, m, colour); }, then);
 }
 
 void Erase(SharedState& s, float x1, float y1, float x2, float y2) { s.rt->Fill(x1, y1, x2, y2, 15, 15); }

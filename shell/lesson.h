@@ -49,21 +49,45 @@ inline constexpr Then kWait = Then::kWait;
 float PageText(LessonState& s, Place place, float colour, const std::string& cp932);
 float PageText(LessonState& s, Place place, float colour, const char* utf8);
 
+// An underline under a stretch of a line already on the page, showing which terms a step of the
+// working moves or groups: from x1 to x2 at y. A page records it while it draws the line (a text
+// step's StartsMark / EndsMark / Marks) and draws it later, on a step of its own (DrawMark).
+struct UnderlineMark {
+  float x1 = 0;
+  float x2 = 0;
+  float y = 0;
+};
+
 // One step of a page: a text, or an action (a figure, an erase, a setting), then a key wait or not.
 struct PageStep {
   PageStep(Place place, float colour, const char* utf8, Then then = kGoOn)
       : place(place), colour(colour), text(utf8), then(then) {}
   PageStep(std::function<void()> action, Then then = kGoOn) : action(std::move(action)), then(then) {}
 
+  // A text step that records marks: `m` starts at the pen x before the text (the x it is drawn
+  // at), `below` units under the top of its line; `m` ends at the x after the text.
+  PageStep StartsMark(UnderlineMark& m, float below = 50) const;
+  PageStep EndsMark(UnderlineMark& m) const;
+  PageStep Marks(UnderlineMark& m, float below = 50) const { return StartsMark(m, below).EndsMark(m); }
+
   Place place{};
   float colour = 0;
   const char* text = nullptr;
   std::function<void()> action;
   Then then;
+  UnderlineMark* startsMark = nullptr;
+  float markBelow = 50;
+  UnderlineMark* endsMark = nullptr;
 };
 
 // Runs the steps in order.
 void RunPage(LessonState& s, std::initializer_list<PageStep> steps);
+
+// Draws a recorded mark: a line from (x1, y) to (x2, y) in `colour` after setting the pen width to
+// 8, which it leaves so (the page's later texts and key waits keep it).
+void DrawMark(LessonState& s, const UnderlineMark& m, float colour);
+// DrawMark as a step of a page (the mark is read when the step runs).
+PageStep MarkStep(LessonState& s, const UnderlineMark& m, float colour, Then then = kGoOn);
 
 // Erases the box (x1,y1)-(x2,y2): filled with the background colour 15, border 15.
 void Erase(SharedState& s, float x1, float y1, float x2, float y2);
@@ -146,3 +170,6 @@ struct ArrowKeyFigure {
   bool redrawOnEnter = true;
 };
 void RunArrowKeyFigure(SharedState& s, const ArrowKeyFigure& figure);
+
+// The worked-answer pages, run from tables.
+#include "shell/worked_answers.h"
