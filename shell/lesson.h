@@ -1,8 +1,9 @@
 #pragma once
 // The shapes that lesson pages repeat, run from short tables: texts placed at a position or
-// continuing the current line, key waits between them, erases, the aims page of a unit, the drill
-// loop with its next-step prompt, signed operands as drills show them, the three stacked drills on
-// two signed numbers, and the arrow-key loop of the interactive figures. Every helper sets the
+// continuing the current line, key waits between them, underline marks, erases, the aims page of a
+// unit, the drill loop with its next-step prompt, signed operands as drills show them, the three
+// stacked drills on two signed numbers, the arrow-key loop of the interactive figures, and (in
+// shell/worked_answers.h, included at the end) the pages of worked answers. Every helper sets the
 // globals that the shared routines read, so code that runs afterwards finds them as the routines
 // left them.
 #include <functional>
@@ -51,7 +52,13 @@ float PageText(LessonState& s, Place place, float colour, const char* utf8);
 
 // An underline under a stretch of a line already on the page, showing which terms a step of the
 // working moves or groups: from x1 to x2 at y. A page records it while it draws the line (a text
-// step's StartsMark / EndsMark / Marks) and draws it later, on a step of its own (DrawMark).
+// step's StartsMark / EndsMark / Marks) and draws it later, on a step of its own (MarkStep), e.g.
+//   UnderlineMark a;
+//   RunPage(s, {{At(44, 93), 3, "①"}, PageStep{On(), 0, "(+3)+(-9)"}.Marks(a), {On(), 0, "+(+7)"},
+//               ...,
+//               {At(396, 393), 7, "①は、", kWait}, MarkStep(s, a, 7, kWait), {On(), 7, "前から順番に…"}});
+// A mark may start on one text and end on a later one (StartsMark on the first, EndsMark on the
+// last). Drawing a mark moves no pen position: the words after it continue the words before it.
 struct UnderlineMark {
   float x1 = 0;
   float x2 = 0;

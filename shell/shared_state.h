@@ -230,5 +230,9 @@ struct SharedState {
   float EY = 0;         // working column counter
   float TJ = 0;         // the saved magnitude
   float XW = 0;         // position of the trial prime; the number of divisors found
+  // Division ladder (also reads TX, Y7 and R1A_a as FactorIntoPrimes leaves them).
+  float SENTAKU = 0;    // left x of the ladder, where every divisor starts
+  float XI = 0;         // y of the first row; left at the row of the final quotient
+  float LLT = 0;        // exactly 1: a key wait after every rule and every quotient; reset to 0
 
 };

@@ -1,10 +1,9 @@
 // Unit 1 item 6, second drill: the product of two signed fractions that cancels crosswise. The
 // cancelled numbers are struck through where the renderer put them, their rests written beside.
+#include "figures/cancellation.h"
 #include "lessons/pelliq/pelliq.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "render/rich_text.h"
-#include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
 #include "shell/fractions.h"
@@ -73,23 +72,6 @@ void DrawFractionProduct(PelliqState& s) {
 
 namespace {
 
-// Where a number of the one-fraction product starts: after `before` and "*" in fraction glyphs.
-float After(PelliqState& s, float start, const std::string& before) {
-  s.RTASKAI1 = 1;
-  s.A_s = before + "*";
-  MeasureRichText(s);
-  return start + s.N;
-}
-
-// Strikes the number `struck` at (x, y) from its lower left to its upper right, and writes what
-// is left of it at (x + dx, y + dy).
-void Strike(PelliqState& s, float x, float y, float low, float high, const std::string& struck,
-            const std::string& rest, float dx, float dy) {
-  float n = static_cast<float>(pf::KLen(struck));
-  s.rt->Line(x + 4, y + low, x + 32 * n, y + high, 3);
-  Say(s, x + dx, y + dy, 3, rest);
-}
-
 void Pass(PelliqState& s) {
   DrawFractionProduct(s);
   s.A1 = 640;
@@ -104,21 +86,12 @@ void Pass(PelliqState& s) {
   PageText(s, At(s.B1, s.B2 + 100), 5, "=" + s.TITLE_sa(6));
   WaitForKey(s);
   PageText(s, On(), 0, J("ﾀ") + s.A1_sa(32) + "*" + s.A1_sa(34) + "/" + s.A1_sa(31) + "*" + s.A1_sa(33) + J("ﾀ"));
-  s.GX3_a(1) = s.D1;
-  s.GY3_a(1) = s.t0005;
-  s.GX3_a(2) = s.BSEN;
-  s.GY3_a(2) = s.TA5;
+  KeepFractionPlaces(s);
   WaitForKey(s);
-  s.GX3_a(3) = After(s, s.GX3_a(1), s.A1_sa(32));
-  s.GY3_a(3) = s.GY3_a(1);
-  s.GX3_a(4) = After(s, s.GX3_a(2), s.A1_sa(31));
-  s.GY3_a(4) = s.GY3_a(2);
-  Strike(s, s.GX3_a(1), s.GY3_a(1), 26, 0, s.A1_sa(32), s.A1_sa(2), 0, -30);
-  Strike(s, s.GX3_a(4), s.GY3_a(4), 24, 2, s.A1_sa(33), s.A1_sa(3), 0, 28);
-  WaitForKey(s);
-  Strike(s, s.GX3_a(3), s.GY3_a(3), 26, 0, s.A1_sa(34), s.A1_sa(4), -14, -30);
-  Strike(s, s.GX3_a(2), s.GY3_a(2), 24, 0, s.A1_sa(31), s.A1_sa(1), 0, 28);
-  WaitForKey(s);
+  // p cancels between the first numerator and the second denominator, q between the second
+  // numerator and the first denominator.
+  StrikeCancelledPairs(s, {{s.A1_sa(32), s.A1_sa(34)}, {s.A1_sa(31), s.A1_sa(33)}},
+                       {{1, s.A1_sa(2), 2, s.A1_sa(3)}, {2, s.A1_sa(4), 1, s.A1_sa(1)}});
   PageText(s, At(s.B1, s.B2 + 100), 5, "=" + s.TITLE_sa(1) + s.X_sa(1));
   PageText(s, At(s.A1, s.B2 + 80), 3, "① 符号を決める。");
   PageText(s, At(s.A1, s.B2 + 50), 3, "② 分母どうし，分子どうしをかける。");
