@@ -11,17 +11,14 @@
 #include <vector>
 
 #include "render/say.h"
+#include "tests/replay_moments.h"
 #include "tests/test_orvane_unit1_support.h"
 
 namespace {
 
-// ---- key scripts
+using namespace replay;
 
-std::string Repeat(const std::string& key, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += key;
-  return out;
-}
+// ---- key scripts
 
 // The arrow keys that take the number line's point from `from` to `to`, then Enter.
 std::string Move(int from, int to) {
@@ -45,75 +42,9 @@ std::string Item6Keys() { return NumberLine(-3, 0) + "xx" + NumberLine(0, -5) + 
 
 // ---- the draw log
 
-// Log lines that the unit's menus and waits draw.
-const std::string kItemLine = "text 16 666 mx=1 my=1 c=0 font=ゴシック size=16 bold=1 italic=0 \"①\"";
-const std::string kMainMenu = "fill 22 10 1342 610 c=15 f=10";  // the main menu's panel
-const std::string kKeyWaitBox = "fill 96 657 400 693 c=13 f=4 w=3";
 const std::string kHintBox = "fill 16 657 496 693 c=13 f=4 w=3";
-const std::string kNextStepBox = "fill 96 639 400 675 c=13 f=12 w=2";
-const std::string kPageErase = "fill 0 0 1760 1300 c=15 f=15";
 
-std::vector<int> Indices(const std::vector<std::string>& lines, const std::string& prefix) {
-  std::vector<int> out;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].compare(0, prefix.size(), prefix) == 0) out.push_back(static_cast<int>(i));
-  return out;
-}
-size_t Count(const std::vector<std::string>& lines, const std::string& prefix) {
-  return Indices(lines, prefix).size();
-}
-int FirstAfter(const std::vector<std::string>& lines, const std::string& prefix, int from) {
-  for (int i : Indices(lines, prefix))
-    if (i > from) return i;
-  return -1;
-}
-int Last(const std::vector<std::string>& lines, const std::string& prefix) {
-  const auto at = Indices(lines, prefix);
-  return at.empty() ? -1 : at.back();
-}
-
-// A moment of a page: a rich text at (x, y) in colour c, or a log line that begins with `prefix`.
-struct Moment {
-  std::vector<std::string> block;
-  std::string prefix;
-  std::string what;
-};
-Moment T(float x, float y, float c, const std::string& cp932) {
-  std::ostringstream what;
-  what << "text at " << x << "," << y << " c=" << c;
-  return {TextOps(x, y, c, cp932), "", what.str()};
-}
-Moment T(float x, float y, float c, const char* utf8) { return T(x, y, c, pf::J(utf8)); }
-Moment L(const std::string& prefix) { return {{}, prefix, prefix}; }
-
-int Find(const std::vector<std::string>& lines, const Moment& m, int from) {
-  if (!m.prefix.empty()) {
-    for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
-      if (lines[i].compare(0, m.prefix.size(), m.prefix) == 0) return static_cast<int>(i);
-    return -1;
-  }
-  return FindBlock(lines, m.block, from);
-}
-
-// The moments stand in the log in the order given, all after `from`; returns where the last ends.
-int ExpectInOrder(const std::vector<std::string>& lines, const std::vector<Moment>& moments, int from = 0) {
-  for (const Moment& m : moments) {
-    const int at = Find(lines, m, from);
-    EXPECT_GE(at, 0) << m.what << " not found after line " << from;
-    if (at < 0) return from;
-    from = at + 1;
-  }
-  return from;
-}
-
-// The x after a rich text drawn from x.
-float After(float x, const char* utf8) { return TextEnd(x, utf8); }
-
-Replay Orvane1(const std::string& keys, const std::string& time = "12:00:00") {
-  Replay r = RunReplay("orvane", keys, time);
-  EXPECT_EQ(r.result.end, RunEnd::kWaiting) << keys;
-  return r;
-}
+Replay Orvane1(const std::string& keys, const std::string& time = "12:00:00") { return Waiting("orvane", keys, time); }
 
 // A revealed answer cell as the renderer draws it, the pen width left out (the page's is in force).
 std::vector<std::string> CellOps(float x, float y, float w, const std::string& cp932) {

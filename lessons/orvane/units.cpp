@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lessons/orvane/subtraction.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
@@ -43,7 +44,10 @@ void ShowSubtractionAims(OrvaneState& s) {
 void EnterSubtractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowSubtractionAims(s);
-  RunUnitItemMenu(s, "①導入、計算規則　②加法へ　③練習　④問1　⑤０　⑥問２　⑦問３　⑧終了", 8, {});
+  RunUnitItemMenu(s, "①導入、計算規則　②加法へ　③練習　④問1　⑤０　⑥問２　⑦問３　⑧終了", 8,
+                   {ShowSubtractionIntroduction, ShowRewriteAsAdditionProblems, RunSubtractionDrills,
+                    ShowSubtractionAnswersP33Q1, ShowSubtractionWithZero, ShowSubtractionAnswersP34Q2,
+                    ShowSubtractionAnswersP34Q3});
 }
 
 void ShowMixedAddSubtractAims(OrvaneState& s) {
