@@ -121,3 +121,20 @@ void DrawDottedArc(SharedState& s) {
   s.ZX1_s.clear();
   s.EX = 0;
 }
+
+void DottedArc(SharedState& s, float x1, float y1, float x2, float y2, const DottedArcStyle& style, const char* label,
+               float labelColour) {
+  s.FU5_ST_H = x1;
+  s.IB8 = y1;
+  s.ZY0 = x2;
+  s.F = y2;
+  s.DrawDottedArc_Y = style.height;
+  s.X15 = style.side;
+  s.TANI = style.step;
+  s.X13 = style.colour;
+  if (label) {
+    s.ZX1_s = pf::J(label);
+    s.YMOTO = labelColour;
+  }
+  DrawDottedArc(s);
+}

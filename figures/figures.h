@@ -56,6 +56,17 @@ void PlaceVertexLabel(SharedState& s);
 // Equal ends, or a step that does not move on (TANI 0 or less, or too small to pass the sweep's
 // end), draw nothing; a step that rounds the running angle back onto itself ends the dots there.
 void DrawDottedArc(SharedState& s);
+// The lessons' dotted arc in one call: the chord from (x1, y1) to (x2, y2), the arc's height, side,
+// dot step and dot colour, and a label in its colour (none: ZX1_s is left as it is, which every
+// arc leaves empty). Sets the arc's globals as DrawDottedArc reads them.
+struct DottedArcStyle {
+  float height;  // DrawDottedArc_Y
+  float side;    // X15: above 0 right of the chord's direction, else left
+  float step;    // TANI, degrees
+  float colour;  // X13
+};
+void DottedArc(SharedState& s, float x1, float y1, float x2, float y2, const DottedArcStyle& style,
+               const char* label = nullptr, float labelColour = 0);
 
 // ---- square grid
 // RR columns by X8 rows of cells of side NAKA from (TA1, TA2), light lines in colour X13 (pen 1),

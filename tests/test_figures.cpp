@@ -704,3 +704,21 @@ TEST(FigureGallery, WritesAPageWhenAsked) {
 }
 
 }  // namespace
+
+TEST(DottedArc, OneCallSetsTheArcsGlobalsAndKeepsAnEmptyLabelEmpty) {
+  Started<> byHand, byCall;
+  auto& h = byHand.s;
+  h.FU5_ST_H = 124, h.IB8 = 240, h.ZY0 = 124, h.F = 390;
+  h.DrawDottedArc_Y = 1, h.X15 = 1, h.TANI = 9, h.X13 = 7;
+  h.ZX1_s = pf::J("□m");
+  h.YMOTO = 3;
+  DrawDottedArc(h);
+  DottedArc(byCall.s, 124, 240, 124, 390, {1, 1, 9, 7}, "□m", 3);
+  EXPECT_EQ(byCall.Log(), byHand.Log());
+  EXPECT_EQ(byCall.s.DrawDottedArc_Y, 16);
+  // Without a label the arc draws dots only.
+  byCall.ResetLog();
+  DottedArc(byCall.s, 521, 550, 670, 550, {-30, -1, 1, 7});
+  EXPECT_EQ(LinesStartingWith(byCall.LogLines(), "text").size(), 0u);
+  EXPECT_EQ(LinesStartingWith(byCall.LogLines(), "circle").size(), 181u);
+}
