@@ -7,11 +7,11 @@
 #include "lessons/pelliq/reciprocals.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "render/say.h"
 #include "shell/dialogue.h"
 #include "shell/fractions.h"
 #include "shell/lesson.h"
 #include "shell/number_texts.h"
-#include "render/say.h"
 
 using pf::J;
 
