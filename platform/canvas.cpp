@@ -478,13 +478,34 @@ void Canvas::Render(cairo_t* cr, double scale) const {
     --first;
   }
   // Only what meets the part being repainted is drawn.
-  for (size_t i = first; i < ops_.size(); ++i) {
-    const DrawOp& op = ops_[i];
-    if (!op.live) continue;
+  auto shows = [&](const DrawOp& op) {
+    if (!op.live) return false;
     float x0, y0, x1, y1;
     Bounds(op, &x0, &y0, &x1, &y1);
-    if (x1 < cx0 || y1 < cy0 || x0 > cx1 || y0 > cy1) continue;
+    return !(x1 < cx0 || y1 < cy0 || x0 > cx1 || y0 > cy1);
+  };
+  // A circle filled in its own colour paints the disc out to half the pen past its radius.
+  auto isDot = [](const DrawOp& op) { return op.kind == DrawOp::kCircle && op.filled && !op.ownFill; };
+  auto addDot = [&](const DrawOp& op) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, op.x1, op.y1, op.x2 + (op.penWidth > 0 ? op.penWidth : 1) / 2, 0, 2 * M_PI);
+  };
+  for (size_t i = first; i < ops_.size(); ++i) {
+    const DrawOp& op = ops_[i];
+    if (!shows(op)) continue;
     PaletteRgb(op.colour, &r, &g, &b);
+    if (isDot(op)) {
+      // The dots of an arc or a graph come in long runs of one colour: one fill paints a run.
+      cairo_new_path(cr);
+      addDot(op);
+      while (i + 1 < ops_.size() && (!shows(ops_[i + 1]) || (isDot(ops_[i + 1]) && ops_[i + 1].colour == op.colour))) {
+        ++i;
+        if (ops_[i].live && shows(ops_[i])) addDot(ops_[i]);
+      }
+      cairo_set_source_rgb(cr, r, g, b);
+      cairo_fill(cr);
+      continue;
+    }
     cairo_set_line_width(cr, op.penWidth > 0 ? op.penWidth : 1);
     switch (op.kind) {
       case DrawOp::kLine:
