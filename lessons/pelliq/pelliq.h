@@ -34,6 +34,9 @@ void ShowFractionProductDrill(PelliqState& s);
 void DrawProductPair(PelliqState& s);
 void DrawDecimalProduct(PelliqState& s);
 void DrawFractionProduct(PelliqState& s);
+// Drill 3's answer T(k) after the "=" as the pupil writes it: a positive one without its "+",
+// which the note 100 to its right points out.
+void RevealWithoutPlus(LessonState& s, int k);
 void ShowProductsWithMinusOne(PelliqState& s);
 void ShowProductsWithOneAndZero(PelliqState& s);
 
