@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "lessons/pelliq/laws_and_powers.h"
-#include "tests/replay_moments.h"
+#include "tests/test_pelliq_unit_replay.h"
 
 namespace {
 
-using namespace replay;
+using namespace pelliq_unit;
 
-Replay Unit2(const std::string& keys) { return Waiting("pelliq", "2{enter}" + keys); }
-
-// A page text at (x, y) in colour c (whatever pen the page left for its strokes), and a key wait.
-Moment P(float x, float y, float c, const char* utf8) { return TAnyPen(x, y, c, utf8); }
-const Moment K = L(kKeyWaitBox);
+Replay Unit2(const std::string& keys) { return Unit("2{enter}", keys); }
 
 const std::string kLeftClear = "fill 0 0 1320 1300 c=15 f=15";
 
@@ -22,18 +18,9 @@ const std::string kLeftClear = "fill 0 0 1320 1300 c=15 f=15";
 
 TEST(PelliqUnit2Replay, EntryShowsTheAimsPageAndTheMenuTakesOnlyOneToNine) {
   // 0, 10, -1, nothing typed and a zero denominator all ask again; 18/2 is 9 and leaves.
-  const Replay r = Unit2("0{enter}10{enter}-1{enter}{enter}3/0{enter}18/2{enter}");
-  ExpectInOrder(r.lines, {T(44, 240, 3, "<めあて>"), T(76, 305, 0, "1　乗法の交換法則、結合法則を使って計算しよう。"),
-                          T(76, 370, 0, "2　累乗の意味を知り、累乗の計算をしよう。"), L(kItemLine)});
-  EXPECT_EQ(Count(r.lines, kItemLine), 6u);
-  EXPECT_EQ(Count(r.lines, kPageErase), 0u);
-  EXPECT_EQ(Count(r.lines, kLeftClear), 0u);
-  EXPECT_EQ(Count(r.lines, kMainMenu), 2u);
-  EXPECT_GT(Last(r.lines, kMainMenu), Last(r.lines, kItemLine));
-  // 9 from the first menu leaves without an item; 12/2 runs item 6.
-  const Replay nine = Unit2("9{enter}");
-  EXPECT_EQ(Count(nine.lines, kMainMenu), 2u);
-  EXPECT_EQ(Count(nine.lines, kKeyWaitBox), 0u);
+  ExpectFrame("2{enter}", {"1　乗法の交換法則、結合法則を使って計算しよう。", "2　累乗の意味を知り、累乗の計算をしよう。"},
+              "0{enter}10{enter}-1{enter}{enter}3/0{enter}", 5, "18/2{enter}", "9");
+  // The value chooses: 12/2 runs item 6.
   EXPECT_GE(Find(Unit2("12/2{enter}").lines, T(40, 30, 3, "例8 次の計算をしなさい。"), 0), 0);
 }
 
@@ -42,19 +29,7 @@ TEST(PelliqUnit2Replay, EveryItemTakesItsKeysThenShowsTheMenuWithoutAnother) {
     const char* item;
     int keys;
   } cases[] = {{"1", 14}, {"2", 13}, {"3", 19}, {"4", 10}, {"5", 16}, {"6", 9}, {"7", 9}, {"8", 2}};
-  for (const auto& c : cases) {
-    const std::string start = std::string(c.item) + "{enter}";
-    const Replay done = Unit2(start + Repeat("x", c.keys));
-    EXPECT_EQ(Count(done.lines, kKeyWaitBox), static_cast<size_t>(c.keys)) << c.item;
-    EXPECT_EQ(Count(done.lines, kItemLine), 2u) << c.item;
-    EXPECT_GT(Last(done.lines, kItemLine), Last(done.lines, kKeyWaitBox)) << c.item;
-    const Replay short1 = Unit2(start + Repeat("x", c.keys - 1));
-    EXPECT_EQ(Count(short1.lines, kItemLine), 1u) << c.item;
-    // The item again clears its page and draws it from the start; 9 then leaves the unit.
-    const Replay twice = Unit2(start + Repeat("x", c.keys) + start + Repeat("x", c.keys) + "9{enter}");
-    EXPECT_EQ(Count(twice.lines, kItemLine), 3u) << c.item;
-    EXPECT_EQ(Count(twice.lines, kMainMenu), 2u) << c.item;
-  }
+  for (const auto& c : cases) ExpectPageKeys("2{enter}", c.item, c.keys, "9");
 }
 
 TEST(PelliqUnit2Replay, ConvenientOrderUnderlinesEachPartAtPenEightOnAKeyOfItsOwn) {

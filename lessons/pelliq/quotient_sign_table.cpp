@@ -3,6 +3,7 @@
 #include "lessons/pelliq/division.h"
 #include "lessons/pelliq/page_marks.h"
 #include "lessons/pelliq/sign_table.h"
+#include "shell/dialogue.h"
 #include "shell/lesson.h"
 
 void ShowQuotientSignTable(PelliqState& s) {
@@ -15,6 +16,7 @@ void ShowQuotientSignTable(PelliqState& s) {
                     .valueHeader = "商の絶対値",
                     .examples = {"(+6)/(+3)", "(-6)/(-3)", "(+6)/(-3)", "(-6)/(+3)"},
                     .absoluteValue = "6/3=2"});
+  WaitForKey(s);  // the last answer stays alone for a key before 問②
   // Division with 0 is only shown: every "3/0" here is text.
   RunPage(s, {
                  {At(44, 420), 0, "問②　次の計算をしなさい。"},
