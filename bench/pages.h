@@ -11,4 +11,6 @@ inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit1NumberLine", "orvane", "1{enter}1{enter}{enter}{right}{enter}{right}{right}{enter}"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},
     {"PelliqUnit4MixedDivisionAnswers", "pelliq", "4{enter}7{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
+    {"PelliqUnit2Powers", "pelliq", "2{enter}5{enter}xxxxxxxxxxxxxxxx"},
+    {"PelliqUnit3QuotientSignTable", "pelliq", "3{enter}2{enter}xxxxxxxxxxxxx"},
 };
