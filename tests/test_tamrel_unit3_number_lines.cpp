@@ -181,7 +181,7 @@ TEST(TamrelMovablePoint, ValueDisplaysRecordOnlyTheirOwnTargets) {
     const std::string pen = c.signedLine ? " w=5" : " w=2";
     const std::string disc = "circle " + std::to_string(static_cast<int>(640 + 80 * c.v)) + " 240 15 c=5 fill=1" + pen;
     const float x = 640 + 80 * c.v;
-    if (std::floor(x) == x) EXPECT_TRUE(Has(lines, disc)) << disc;
+    EXPECT_TRUE(Has(lines, disc)) << disc;
     h.s.A_s = text;
     MeasureRichText(h.s);
     EXPECT_GE(replay::Find(lines, replay::TAnyPen(x - h.s.N / 2, 150, 5, text), 0), 0) << c.v;

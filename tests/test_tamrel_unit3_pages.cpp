@@ -56,7 +56,9 @@ TEST(TamrelUnit3Pages, EachPageTakesItsKeysAndEndsOnTheItemMenu) {
     EXPECT_EQ(Count(done.lines, kKeyWaitBox), static_cast<size_t>(c.keys)) << c.item;
     EXPECT_EQ(Count(done.lines, kItemLine), 2u) << c.item;
     EXPECT_GT(Last(done.lines, kItemLine), Last(done.lines, kKeyWaitBox)) << c.item;
-    if (c.keys > 0) EXPECT_EQ(Count(Item(c.item, c.keys - 1).lines, kItemLine), 1u) << c.item;
+    if (c.keys > 0) {
+      EXPECT_EQ(Count(Item(c.item, c.keys - 1).lines, kItemLine), 1u) << c.item;
+    }
   }
 }
 

@@ -66,9 +66,11 @@ TEST(TamrelUnit3Replay, ItemOneEnterAtOnceShowsZeroAndNoMark) {
                           L(Disc(3040, 15, 2)), L(kMovablePoint), L(kPromptBox), L(kValueBand), L(kHalfLine),
                           L(Disc(640, 15, 2)), Label(640, "0"), L(Disc(3040, 15, 2)), L(kNextStepBox)});
   // Only the hidden targets, off the page, besides the chosen point.
-  for (const std::string& l : LinesStartingWith(r.lines, "circle "))
-    if (l.find(" 15 c=5") != std::string::npos)
+  for (const std::string& l : LinesStartingWith(r.lines, "circle ")) {
+    if (l.find(" 15 c=5") != std::string::npos) {
       EXPECT_TRUE(l.rfind("circle 3040 ", 0) == 0 || l.rfind("circle 640 ", 0) == 0) << l;
+    }
+  }
 }
 
 TEST(TamrelUnit3Replay, ItemOneRecordsATargetAndShowsItFromTheNextAttempt) {
@@ -159,9 +161,11 @@ TEST(TamrelUnit3Replay, ItemOneShowsNoMarkInItsFirstAttemptEvenAfterItemTwo) {
   const int item1 = Last(r.lines, kPageErase);
   ASSERT_NE(Find(r.lines, T(44, 30, 0, kItem1Heading), item1), -1);
   const int prompt = FirstAfter(r.lines, kPromptBox, item1);
-  for (int i = item1; i < prompt; ++i)
-    if (r.lines[i].rfind("circle ", 0) == 0 && r.lines[i].find(" 15 c=5") != std::string::npos)
+  for (int i = item1; i < prompt; ++i) {
+    if (r.lines[i].rfind("circle ", 0) == 0 && r.lines[i].find(" 15 c=5") != std::string::npos) {
       EXPECT_EQ(r.lines[i].rfind("circle 3040 ", 0), 0u) << r.lines[i];
+    }
+  }
 }
 
 // A later attempt taken with Enter at once: its loop erased nothing, so the value display's own
