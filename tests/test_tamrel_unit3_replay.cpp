@@ -176,3 +176,10 @@ TEST(TamrelUnit3Replay, EnterAtOnceInALaterAttemptErasesThePreviousValueWhole) {
   ExpectInOrder(r.lines, {L(kValueBand), L(kHalfLine), L(Disc(640, 15, 2)), Label(640, "0")}, second);
   EXPECT_EQ(Count(r.lines, "fill 20 160 "), 0u);
 }
+
+// At the next-step prompt a fraction with a zero denominator counts as 0: another attempt.
+TEST(TamrelUnit3Replay, AZeroDenominatorAtTheNextStepPromptStartsAnotherAttempt) {
+  const Replay r = Unit3("1{enter}{enter}5/0{enter}");
+  EXPECT_EQ(Count(r.lines, kPromptBox), 2u);
+  EXPECT_GT(Last(r.lines, kPromptBox), Last(r.lines, kNextStepBox));
+}
