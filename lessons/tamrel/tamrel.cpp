@@ -1,11 +1,12 @@
 #include "lessons/tamrel/tamrel.h"
 
-#include "lessons/tamrel/number_order.h"
 #include "shell/menu.h"
+// Units 3 and 4.
+#include "lessons/tamrel/number_order.h"
 
 namespace {
 
-// The units' entries come with their lessons; until then their items show the menu again.
+// A unit whose entry is not in the table yet shows the menu again.
 MainMenu TamrelMainMenu(TamrelState& s) {
   MainMenu m{"Tamrel",
              {"1　-のついた数", "2　反対の性質をもつ量", "3　数の大小", "4　基本の問題", "5　", "6　終了"},
