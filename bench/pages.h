@@ -13,4 +13,6 @@ inline constexpr BenchPage kBenchPages[] = {
     {"PelliqUnit4MixedDivisionAnswers", "pelliq", "4{enter}7{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit2Powers", "pelliq", "2{enter}5{enter}xxxxxxxxxxxxxxxx"},
     {"PelliqUnit3QuotientSignTable", "pelliq", "3{enter}2{enter}xxxxxxxxxxxxx"},
+    // four dotted arcs of 181 dots on one number line
+    {"TamrelUnit3AbsoluteValues", "tamrel", "3{enter}11{enter}xxxxxxxxxxx"},
 };
