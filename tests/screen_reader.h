@@ -2,8 +2,9 @@
 // Reading back what a page shows from its draw log: every rich-text character lands in a cell of
 // the screen (a glyph where it is drawn, "=" 4 units left of its glyph, "+" and "-" from their
 // strokes), a later character in a cell covers the earlier one, and a background box erases the
-// cells inside it. A row then reads as the characters of one y from left to right, without the
-// blanks, which draw nothing: "-6-(-4)+8+(-3)", "①(+5)+(-3)+(+2)".
+// cells whose corner lies inside it (a cell that starts on its bottom edge stands below it). A row
+// then reads as the characters of one y from left to right, without the blanks, which draw
+// nothing: "-6-(-4)+8+(-3)", "①(+5)+(-3)+(+2)".
 #include <map>
 #include <sstream>
 #include <string>
@@ -80,7 +81,7 @@ class Reader {
   static int Colour(const std::string& l) { return std::stoi(l.substr(l.find(" c=") + 3)); }
   void Erase(float x1, float y1, float x2, float y2) {
     for (auto it = cells_.begin(); it != cells_.end();)
-      it = it->first.second >= x1 && it->first.second <= x2 && it->first.first >= y1 && it->first.first <= y2
+      it = it->first.second >= x1 && it->first.second < x2 && it->first.first >= y1 && it->first.first < y2
                ? cells_.erase(it)
                : std::next(it);
   }

@@ -86,53 +86,41 @@ TEST(Unit5Replay, TermsAnswersStandOnOneLineWithoutAKey) {
 }
 
 TEST(Unit5Replay, AnswerPagesRevealOneLineAKeyAndEndWithoutOne) {
-  struct Page {
-    const char* item;
-    int keys;
-    std::vector<Moment> moments;
-  };
-  const std::vector<Page> pages = {
-      {"5", 6,
-       {T(112, 30, 3, "問3 の解答"), T(45, 90, 3, "(1)"), TAnyPen(112, 90, 0, " (+3)+(-8)-(+4)"), L(kKeyWaitBox),
-        TAnyPen(112, 140, 0, "=(+3)+(-8)+(-4)"), L(kKeyWaitBox), TAnyPen(112, 190, 5, "=3-8-4"), T(45, 250, 3, "(2)"),
-        TAnyPen(112, 250, 0, " (-5)-(-2)+3"), L(kKeyWaitBox), T(45, 410, 3, "(3)"), L(kKeyWaitBox), L(kKeyWaitBox),
-        TAnyPen(112, 510, 5, "=-4-6-7+9"), L(kItemLine)}},
-      {"7", 12,
-       {T(94, 20, 7, "問4の解答"), T(40, 80, 3, "(1)"), TAnyPen(121, 80, 0, "6-8+7-3"), L(kKeyWaitBox),
-        TAnyPen(94, 130, 0, "=6+7-8-3"), TAnyPen(94, 230, 5, "=2"), T(40, 290, 3, "(2)"), TAnyPen(121, 290, 0, "-4+12-9"),
-        TAnyPen(94, 440, 5, "=-1"), T(600, 80, 3, "(3)"), TAnyPen(654, 80, 0, " -5+3-2+6"), L(kKeyWaitBox),
-        TAnyPen(654, 180, 0, "=-7+9"), T(600, 290, 3, "(4)"), TAnyPen(654, 290, 0, " 2-8+7-2+4"),
-        TAnyPen(654, 390, 0, "=13-10"), L(kKeyWaitBox), TAnyPen(654, 440, 5, "=3"), L(kItemLine)}},
-      {"9", 30,
-       {T(94, 20, 7, "問5の解答"), T(40, 80, 3, "(1)"), TAnyPen(121, 80, 0, "-3-(-5)+2+(-1)"), L(kKeyWaitBox),
-        TAnyPen(94, 280, 0, "=-4+7"), L(kKeyWaitBox), TAnyPen(After(94, "=-4+7"), 280, 5, "=3"), T(40, 340, 3, "(2)"),
-        TAnyPen(94, 340, 0, " 3-8-(-7)"), T(704, 80, 3, "(3)"), TAnyPen(After(704, "(3)"), 80, 0, "7+(-6)-4-(-9)"),
-        T(704, 340, 3, "(4)"), TAnyPen(748, 340, 0, " -17-(-26)+0-19"), TAnyPen(748, 540, 0, "=-36+26"),
-        L(kKeyWaitBox), TAnyPen(After(748, "=-36+26"), 540, 5, "=-10"),
-        // a key after the first page's last result, then the second page at once
-        L(kKeyWaitBox), L(kPageErase), T(160, 30, 3, "問5の解答"), T(413, 30, 3, "(5)"),
-        TAnyPen(480, 30, 0, " 12-18-(-21)-11"), L(kKeyWaitBox), TAnyPen(480, 230, 0, "=33-29"), L(kKeyWaitBox),
-        TAnyPen(480, 280, 5, "=4"), T(413, 340, 3, "(6)"), TAnyPen(480, 340, 0, " 15-(-32)+(-19)-36"),
-        TAnyPen(480, 490, 0, "=47-55"), L(kKeyWaitBox), TAnyPen(480, 540, 5, "=-8"), L(kItemLine)}},
-      {"10", 16,
-       {T(112, 30, 3, "問6の解答"), T(45, 90, 3, "(1)"), TAnyPen(112, 90, 0, " 1.3-2.4-0.5"), L(kKeyWaitBox),
-        TAnyPen(112, 140, 0, "=1.3-2.9"), L(kKeyWaitBox), TAnyPen(112, 190, 5, "=-1.6"), T(45, 370, 3, "(2)"),
-        TAnyPen(112, 370, 0, " 5.3+(-6.1)-(-3.4)"), TAnyPen(112, 570, 0, "=8.7-6.1"), L(kKeyWaitBox),
-        TAnyPen(After(112, "=8.7-6.1"), 570, 5, "=2.6"), T(413, 30, 3, "(3)"), TAnyPen(480, 30, 0, " 1-ﾀ1/2ﾀ+ﾀ1/4ﾀ-ﾀ1/3ﾀ"),
-        L(kKeyWaitBox), TAnyPen(480, 110, 0, "=1+ﾀ1/4ﾀ-ﾀ1/2ﾀ-ﾀ1/3ﾀ"), TAnyPen(480, 270, 0, "=ﾀ15/12ﾀ-ﾀ10/12ﾀ"),
-        L(kKeyWaitBox), TAnyPen(560, 350, 5, "=ﾀ5/12ﾀ"), T(813, 110, 3, "(4)"),
-        TAnyPen(880, 110, 0, " -ﾀ5/6ﾀ-(+ﾀ3/4ﾀ)+ﾀ1/2ﾀ"), TAnyPen(880, 190, 0, "=-ﾀ5/6ﾀ+(-ﾀ3/4ﾀ)+ﾀ1/2ﾀ"),
-        TAnyPen(880, 430, 0, "=-ﾀ19/12ﾀ+ﾀ6/12ﾀ"), L(kKeyWaitBox), TAnyPen(880, 510, 5, "=-ﾀ13/12ﾀ"), L(kItemLine)}},
-  };
-  for (const Page& p : pages) {
-    SCOPED_TRACE(p.item);
-    const Replay r = Unit5(std::string(p.item) + "{enter}" + Repeat("x", p.keys));
-    std::vector<Moment> moments = {L(kPageErase)};
-    moments.insert(moments.end(), p.moments.begin(), p.moments.end());
-    ExpectInOrder(r.lines, moments);
-    EXPECT_EQ(Count(r.lines, kKeyWaitBox), static_cast<size_t>(p.keys));
-    EXPECT_EQ(Count(Unit5(std::string(p.item) + "{enter}" + Repeat("x", p.keys - 1)).lines, kItemLine), 1u);
-  }
+  ExpectPageOnKeys(Unit5, "5", 6,
+                   {L(kPageErase), T(112, 30, 3, "問3 の解答"), T(45, 90, 3, "(1)"), TAnyPen(112, 90, 0, " (+3)+(-8)-(+4)"),
+                    L(kKeyWaitBox), TAnyPen(112, 140, 0, "=(+3)+(-8)+(-4)"), L(kKeyWaitBox), TAnyPen(112, 190, 5, "=3-8-4"),
+                    T(45, 250, 3, "(2)"), TAnyPen(112, 250, 0, " (-5)-(-2)+3"), L(kKeyWaitBox), T(45, 410, 3, "(3)"),
+                    L(kKeyWaitBox), L(kKeyWaitBox), TAnyPen(112, 510, 5, "=-4-6-7+9"), L(kItemLine)});
+  ExpectPageOnKeys(Unit5, "7", 12,
+                   {L(kPageErase), T(94, 20, 7, "問4の解答"), T(40, 80, 3, "(1)"), TAnyPen(121, 80, 0, "6-8+7-3"),
+                    L(kKeyWaitBox), TAnyPen(94, 130, 0, "=6+7-8-3"), TAnyPen(94, 230, 5, "=2"), T(40, 290, 3, "(2)"),
+                    TAnyPen(121, 290, 0, "-4+12-9"), TAnyPen(94, 440, 5, "=-1"), T(600, 80, 3, "(3)"),
+                    TAnyPen(654, 80, 0, " -5+3-2+6"), L(kKeyWaitBox), TAnyPen(654, 180, 0, "=-7+9"), T(600, 290, 3, "(4)"),
+                    TAnyPen(654, 290, 0, " 2-8+7-2+4"), TAnyPen(654, 390, 0, "=13-10"), L(kKeyWaitBox),
+                    TAnyPen(654, 440, 5, "=3"), L(kItemLine)});
+  ExpectPageOnKeys(Unit5, "9", 30,
+                   {L(kPageErase), T(94, 20, 7, "問5の解答"), T(40, 80, 3, "(1)"), TAnyPen(121, 80, 0, "-3-(-5)+2+(-1)"),
+                    L(kKeyWaitBox), TAnyPen(94, 280, 0, "=-4+7"), L(kKeyWaitBox),
+                    TAnyPen(After(94, "=-4+7"), 280, 5, "=3"), T(40, 340, 3, "(2)"), TAnyPen(94, 340, 0, " 3-8-(-7)"),
+                    T(704, 80, 3, "(3)"), TAnyPen(After(704, "(3)"), 80, 0, "7+(-6)-4-(-9)"), T(704, 340, 3, "(4)"),
+                    TAnyPen(748, 340, 0, " -17-(-26)+0-19"), TAnyPen(748, 540, 0, "=-36+26"), L(kKeyWaitBox),
+                    TAnyPen(After(748, "=-36+26"), 540, 5, "=-10"),
+                    // a key after the first page's last result, then the second page at once
+                    L(kKeyWaitBox), L(kPageErase), T(160, 30, 3, "問5の解答"), T(413, 30, 3, "(5)"),
+                    TAnyPen(480, 30, 0, " 12-18-(-21)-11"), L(kKeyWaitBox), TAnyPen(480, 230, 0, "=33-29"),
+                    L(kKeyWaitBox), TAnyPen(480, 280, 5, "=4"), T(413, 340, 3, "(6)"),
+                    TAnyPen(480, 340, 0, " 15-(-32)+(-19)-36"), TAnyPen(480, 490, 0, "=47-55"), L(kKeyWaitBox),
+                    TAnyPen(480, 540, 5, "=-8"), L(kItemLine)});
+  ExpectPageOnKeys(Unit5, "10", 16,
+                   {L(kPageErase), T(112, 30, 3, "問6の解答"), T(45, 90, 3, "(1)"), TAnyPen(112, 90, 0, " 1.3-2.4-0.5"),
+                    L(kKeyWaitBox), TAnyPen(112, 140, 0, "=1.3-2.9"), L(kKeyWaitBox), TAnyPen(112, 190, 5, "=-1.6"),
+                    T(45, 370, 3, "(2)"), TAnyPen(112, 370, 0, " 5.3+(-6.1)-(-3.4)"), TAnyPen(112, 570, 0, "=8.7-6.1"),
+                    L(kKeyWaitBox), TAnyPen(After(112, "=8.7-6.1"), 570, 5, "=2.6"), T(413, 30, 3, "(3)"),
+                    TAnyPen(480, 30, 0, " 1-ﾀ1/2ﾀ+ﾀ1/4ﾀ-ﾀ1/3ﾀ"), L(kKeyWaitBox), TAnyPen(480, 110, 0, "=1+ﾀ1/4ﾀ-ﾀ1/2ﾀ-ﾀ1/3ﾀ"),
+                    TAnyPen(480, 270, 0, "=ﾀ15/12ﾀ-ﾀ10/12ﾀ"), L(kKeyWaitBox), TAnyPen(560, 350, 5, "=ﾀ5/12ﾀ"),
+                    T(813, 110, 3, "(4)"), TAnyPen(880, 110, 0, " -ﾀ5/6ﾀ-(+ﾀ3/4ﾀ)+ﾀ1/2ﾀ"),
+                    TAnyPen(880, 190, 0, "=-ﾀ5/6ﾀ+(-ﾀ3/4ﾀ)+ﾀ1/2ﾀ"), TAnyPen(880, 430, 0, "=-ﾀ19/12ﾀ+ﾀ6/12ﾀ"),
+                    L(kKeyWaitBox), TAnyPen(880, 510, 5, "=-ﾀ13/12ﾀ"), L(kItemLine)});
   EXPECT_EQ(After(40, "(1)"), 121);
   EXPECT_EQ(After(94, " "), 121);  // the blank before question (2) of item 9
 }
