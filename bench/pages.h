@@ -12,4 +12,5 @@ inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit5FractionAnswers", "orvane", "5{enter}10{enter}xxxxxxxxxxxxxxxx"},
     {"OrvaneUnit6MixedExpressions", "orvane", "6{enter}3{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},
+    {"PelliqUnit4MixedDivisionAnswers", "pelliq", "4{enter}7{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "lessons/pelliq/pelliq.h"
+#include "lessons/pelliq/reciprocals.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
 
@@ -25,9 +26,15 @@ void EnterDivisionUnit(PelliqState& s) {
           "①P46Q　②除法規則　③ドリル　④問1,2　⑤問3　⑥例３　⑦終了", 7);
 }
 
-void EnterReciprocalsUnit(PelliqState& s) {
-  RunUnit(s, {"1　逆数を求めよう。", "2　逆数を使って、除法の計算をしよう。"},
-          "①逆数　②問５　③除法と逆数　④例５　⑤問6　⑥例6　⑦問7　⑧終了", 8);
+void EnterDivisionReciprocalUnit(PelliqState& s) {
+  ShowAimsPage(s, {"1　逆数を求めよう。", "2　逆数を使って、除法の計算をしよう。"});
+  RunItemMenu(s, "①逆数　②問５　③除法と逆数　④例５　⑤問6　⑥例6　⑦問7　⑧終了", s.A, 8, [&](int item) {
+    void (*const items[])(PelliqState&) = {ShowReciprocalsPage,          ShowReciprocalAnswersPage,
+                                           ShowDivisionByReciprocalPage, RunFractionDivisionDrill,
+                                           ShowFractionDivisionAnswersPage, RunMultiplicationOnlyDrills,
+                                           ShowMixedDivisionAnswersPage};
+    items[item - 1](s);
+  });
 }
 
 void EnterMixedOperationsUnit(PelliqState& s) {
