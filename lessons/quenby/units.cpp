@@ -1,0 +1,29 @@
+// The entries of Quenby's units: each shows its aims page where it has one and runs its item
+// menu; the last item of every menu goes back to the main menu.
+#include <initializer_list>
+#include <vector>
+
+#include "lessons/quenby/quenby.h"
+#include "shell/dialogue.h"
+
+namespace {
+
+using QuenbyItem = void (*)(QuenbyState&);
+
+// A unit's item menu: item k runs items[k - 1]; the item after the last one ends the unit.
+void RunUnitItemMenu(QuenbyState& s, const char* line, std::initializer_list<QuenbyItem> items) {
+  const std::vector<QuenbyItem> table(items);
+  RunItemMenu(s, line, s.A, static_cast<int>(table.size()) + 1, [&](int k) { table[k - 1](s); });
+}
+
+}  // namespace
+
+void ShowNumberSetsAims(QuenbyState& s) {
+  ShowAimsPage(s, {"自然数、整数、数全体数の範囲で、", "    いつでもできる加減乗除を調べよう。"}, 76, 50);
+}
+
+// The main menu has just blanked the page.
+void QuenbyUnit1Entry(QuenbyState& s) {
+  ShowNumberSetsAims(s);
+  RunUnitItemMenu(s, "①P52Q　②問1　③終了", {ShowOperationTables, ShowClosureTable});
+}
