@@ -59,6 +59,8 @@ void ShowReviewMixedOperations(QuenbyState& s);    // item 4: problem 6
 void ProblemPageHeading(QuenbyState& s, const char* title, float width);
 // A problem's badge: its number in a 44 by 44 cell at (x, y); leaves YI1 at its right edge, B2 y.
 void ProblemBadge(QuenbyState& s, const char* number, float x, float y);
+// The badge as a step of a page.
+PageStep Badge(QuenbyState& s, const char* number, float x, float y);
 
 // ---- unit 3: averages
 void QuenbyUnit3Entry(QuenbyState& s);

@@ -27,3 +27,9 @@ void QuenbyUnit1Entry(QuenbyState& s) {
   ShowNumberSetsAims(s);
   RunUnitItemMenu(s, "①P52Q　②問1　③終了", {ShowOperationTables, ShowClosureTable});
 }
+
+// No aims page: the item menu stands on the page the main menu blanked.
+void QuenbyUnit2Entry(QuenbyState& s) {
+  RunUnitItemMenu(s, "①1,2　②3　③4,5　④6　⑤終了",
+                  {ShowReviewProductsAndPowers, ShowReviewFactorisations, ShowReviewQuotients, ShowReviewMixedOperations});
+}
