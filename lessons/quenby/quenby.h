@@ -78,6 +78,8 @@ void DrawBarChart(QuenbyState& s);
 // vertical lines and Y$(1..X8+1) left of the horizontal ones. Leaves the left and top edges in
 // its _TATE and _II, the bottom in GX1, the right edge in GY1, the pen width as it found it.
 void DrawLabelledGraphPaper(QuenbyState& s);
+// The x at which the graph paper's row label of compact width `width` starts, left of the axis.
+float RowLabelLeft(float axisX, float width);
 
 // ---- unit 4: chapter problems A of page 58
 void RunChapterProblemsAUnit(QuenbyState& s);
