@@ -33,3 +33,13 @@ void QuenbyUnit2Entry(QuenbyState& s) {
   RunUnitItemMenu(s, "①1,2　②3　③4,5　④6　⑤終了",
                   {ShowReviewProductsAndPowers, ShowReviewFactorisations, ShowReviewQuotients, ShowReviewMixedOperations});
 }
+
+void ShowAveragesAims(QuenbyState& s) {
+  ShowAimsPage(s, {"1 身長の平均をくふうして求めよう。", "2 身の回りの問題を正負の数を利用して解決しよう。"});
+}
+
+void QuenbyUnit3Entry(QuenbyState& s) {
+  ShowAveragesAims(s);
+  RunUnitItemMenu(s, "①P55Q　②問1　③問2　④終了",
+                  {ShowMeanHeightFourWays, ShowVisitorsAnswer, ShowTemperatureLineGraph});
+}
