@@ -12,7 +12,8 @@ namespace {
 MainMenu QuenbyMainMenu(QuenbyState& s) {
   return MainMenu{"Quenby",
                   {"1　数の範囲と四則", "2　P54(基本の問題)", "3　平均", "4　P58(章の問題A)", "5　P59(章の問題B)", "6　終了"},
-                  {[&] { QuenbyUnit1Entry(s); }, [&] { QuenbyUnit2Entry(s); }, [&] { QuenbyUnit3Entry(s); }},
+                  {[&] { QuenbyUnit1Entry(s); }, [&] { QuenbyUnit2Entry(s); }, [&] { QuenbyUnit3Entry(s); },
+                   [&] { RunChapterProblemsAUnit(s); }, [&] { RunChapterProblemsBUnit(s); }},
                   AskMenuNumberWithText,
                   EraseWideMenuPrompt};
 }

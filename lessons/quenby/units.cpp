@@ -43,3 +43,13 @@ void QuenbyUnit3Entry(QuenbyState& s) {
   RunUnitItemMenu(s, "①P55Q　②問1　③問2　④終了",
                   {ShowMeanHeightFourWays, ShowVisitorsAnswer, ShowTemperatureLineGraph});
 }
+
+// Units 4 and 5 have no aims page: the item menu stands on the page the main menu blanked.
+void RunChapterProblemsAUnit(QuenbyState& s) {
+  RunUnitItemMenu(s, "①1,2,3　②4　③5　④6　⑤終了",
+                  {ShowChapterAProblems1To3, ShowChapterAProblem4, ShowChapterAProblem5, ShowChapterAProblem6});
+}
+
+void RunChapterProblemsBUnit(QuenbyState& s) {
+  RunUnitItemMenu(s, "①　②　③終了", {ShowChapterBProblem1, ShowChapterBProblem2});
+}
