@@ -10,4 +10,6 @@ struct BenchPage {
 inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit1NumberLine", "orvane", "1{enter}1{enter}{enter}{right}{enter}{right}{right}{enter}"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},
+    {"QuenbyUnit1OperationTables", "quenby", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    {"QuenbyUnit3MeanHeightCharts", "quenby", "3{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
 };
