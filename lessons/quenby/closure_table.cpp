@@ -1,6 +1,8 @@
 // Unit 1, item 2: the answer to question 1 of page 53. A table marks, for each set of numbers,
 // the operations that can always be carried out within it, one cell a key; then the set diagram
 // shows each set with its operations in place of its name.
+#include <iterator>
+
 #include "lessons/quenby/quenby.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
@@ -36,9 +38,7 @@ const SetOperations kOperations[] = {
 };
 
 // The answer of the natural numbers under addition, drawn in colour 0 with the table.
-bool IsShownAtOnce(const SetRow& row, const char* const& answer) {
-  return &row == &kRows[0] && &answer == &row.answers[0];
-}
+bool IsShownAtOnce(size_t row, size_t op) { return row == 0 && op == 0; }
 
 }  // namespace
 
@@ -54,12 +54,12 @@ void ShowClosureTable(QuenbyState& s) {
   // Every answer but the first (natural numbers and addition, shown at once) is drawn empty and
   // its corner kept in slots 2 to 12.
   int slot = 2;
-  for (const SetRow& row : kRows) {
+  for (size_t row = 0; row < std::size(kRows); ++row) {
     s.B2 += 60;
-    Cell(s, s.B1, s.B2, kLabelCell, row.set);
-    for (const char* const& answer : row.answers) {
-      if (IsShownAtOnce(row, answer)) {
-        CellOn(s, kAnswerCell, answer);
+    Cell(s, s.B1, s.B2, kLabelCell, kRows[row].set);
+    for (size_t op = 0; op < 4; ++op) {
+      if (IsShownAtOnce(row, op)) {
+        CellOn(s, kAnswerCell, kRows[row].answers[op]);
         continue;
       }
       s.GY5_a(slot) = s.DSM1;
@@ -70,11 +70,11 @@ void ShowClosureTable(QuenbyState& s) {
   }
   // The answers appear one a key, an empty one redrawn empty.
   slot = 2;
-  for (const SetRow& row : kRows)
-    for (const char* const& answer : row.answers) {
-      if (IsShownAtOnce(row, answer)) continue;
+  for (size_t row = 0; row < std::size(kRows); ++row)
+    for (size_t op = 0; op < 4; ++op) {
+      if (IsShownAtOnce(row, op)) continue;
       WaitForKey(s);
-      Cell(s, s.GY5_a(slot), s.t0014_a(slot), {80, 60, 3, 15, 5}, answer);
+      Cell(s, s.GY5_a(slot), s.t0014_a(slot), {80, 60, 3, 15, 5}, kRows[row].answers[op]);
       ++slot;
     }
   WaitForKey(s);
