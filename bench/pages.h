@@ -17,4 +17,6 @@ inline constexpr BenchPage kBenchPages[] = {
     {"PelliqUnit3QuotientSignTable", "pelliq", "3{enter}2{enter}xxxxxxxxxxxxx"},
     // four dotted arcs of 181 dots on one number line
     {"TamrelUnit3AbsoluteValues", "tamrel", "3{enter}11{enter}xxxxxxxxxxx"},
+    {"QuenbyUnit1OperationTables", "quenby", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    {"QuenbyUnit3MeanHeightCharts", "quenby", "3{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
 };
