@@ -48,11 +48,23 @@ void RunPage(LessonState& s, std::initializer_list<PageStep> steps) {
         step.startsMark->x1 = step.place.on ? s.YI1 + step.place.x : step.place.x;
         step.startsMark->y = (step.place.on ? s.B2 : step.place.y) + step.markBelow;
       }
-      PageText(s, step.place, step.colour, step.text);
+      const float lineEnd = s.YI1, lineY = s.B2;
+      if (step.text) PageText(s, step.place, step.colour, step.text);
+      else PageText(s, step.place, step.colour, step.bytes);
       if (step.endsMark) step.endsMark->x2 = s.YI1;
+      if (step.aside) {
+        s.YI1 = lineEnd;
+        s.B2 = lineY;
+      }
     }
     if (step.then == Then::kWait) WaitForKey(s);
   }
+}
+
+PageStep Aside(Place place, float colour, const char* utf8, Then then) {
+  PageStep step(place, colour, utf8, then);
+  step.aside = true;
+  return step;
 }
 
 void DrawMark(LessonState& s, const UnderlineMark& m, float colour) {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "shell/shared_state.h"
 
@@ -69,6 +70,9 @@ struct UnderlineMark {
 struct PageStep {
   PageStep(Place place, float colour, const char* utf8, Then then = kGoOn)
       : place(place), colour(colour), text(utf8), then(then) {}
+  // A text made while the page runs (a drill's numbers), already CP932.
+  PageStep(Place place, float colour, std::string cp932, Then then = kGoOn)
+      : place(place), colour(colour), bytes(std::move(cp932)), then(then) {}
   PageStep(std::function<void()> action, Then then = kGoOn) : action(std::move(action)), then(then) {}
 
   // A text step that records marks: `m` starts at the pen x before the text (the x it is drawn
@@ -80,6 +84,8 @@ struct PageStep {
   Place place{};
   float colour = 0;
   const char* text = nullptr;
+  std::string bytes;  // the text when `text` is null
+  bool aside = false;
   std::function<void()> action;
   Then then;
   UnderlineMark* startsMark = nullptr;
@@ -89,6 +95,11 @@ struct PageStep {
 
 // Runs the steps in order.
 void RunPage(LessonState& s, std::initializer_list<PageStep> steps);
+
+// A text beside the working, such as a step heading in a column of its own: drawn as a text step,
+// but the working line it interrupts goes on where it ended (YI1 and B2 are left as they were), so
+// an On() step after it continues that line.
+PageStep Aside(Place place, float colour, const char* utf8, Then then = kGoOn);
 
 // Draws a recorded mark: a line from (x1, y) to (x2, y) in `colour` after setting the pen width to
 // 8, which it leaves so (the page's later texts and key waits keep it).
