@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lessons/orvane/decimals_fractions.h"
 #include "lessons/orvane/subtraction.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
@@ -26,7 +27,7 @@ void ShowDecimalFractionAims(OrvaneState& s) { ShowAimsPage(s, {"小数や分数
 void RunDecimalFractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowDecimalFractionAims(s);
-  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6, {});
+  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6, {ShowDecimalAdditionExample});
 }
 
 void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数の加法を工夫して計算しよう。"}); }
