@@ -14,7 +14,7 @@
 float PageText(LessonState& s, Place place, float colour, const std::string& cp932) {
   s.KKAI_s = cp932;
   s.DSM1 = place.on ? s.YI1 + place.x : place.x;
-  s.DSM2 = place.on ? s.B2 : place.y;
+  s.DSM2 = place.on ? s.B2 + place.y : place.y;
   s.YMOTO = colour;
   DrawRichText(s);
   s.YI1 = s.DSM1;
@@ -46,7 +46,7 @@ void RunPage(LessonState& s, std::initializer_list<PageStep> steps) {
     } else {
       if (step.startsMark) {
         step.startsMark->x1 = step.place.on ? s.YI1 + step.place.x : step.place.x;
-        step.startsMark->y = (step.place.on ? s.B2 : step.place.y) + step.markBelow;
+        step.startsMark->y = (step.place.on ? s.B2 + step.place.y : step.place.y) + step.markBelow;
       }
       const float lineEnd = s.YI1, lineY = s.B2;
       if (step.text) PageText(s, step.place, step.colour, step.text);

@@ -32,14 +32,15 @@ struct LessonState : SharedState {
 // ---- page steps
 
 // Where a text starts: At(x, y) opens a line there; On(dx) continues the current line dx units
-// after the end of the last text (On() directly after it), at the line's y.
+// after the end of the last text (On() directly after it), at the line's y; On(dx, dy) dy below
+// the line's y (a reduced numerator above a struck-out one, its denominator below).
 struct Place {
   bool on;
   float x;
   float y;
 };
 constexpr Place At(float x, float y) { return {false, x, y}; }
-constexpr Place On(float dx = 0) { return {true, dx, 0}; }
+constexpr Place On(float dx = 0, float dy = 0) { return {true, dx, dy}; }
 
 // Whether a key wait follows a step.
 enum class Then { kGoOn, kWait };

@@ -22,6 +22,10 @@ TEST(PageSteps, TextsOpenLinesOrContinueThemAndKeepThePlace) {
   EXPECT_GT(sum, label);
   EXPECT_GT(unit, sum);
   EXPECT_EQ(s.YI1, TextEnd(afterSum + 20, "km"));
+  // Above or below the line, at its end; the line's y then follows the text.
+  PageText(s, On(0, -30), 3, "1");
+  EXPECT_GE(FindText(h.LogLines(), TextEnd(afterSum + 20, "km"), 60, 3, "1"), 0);
+  EXPECT_EQ(s.B2, 60);
 }
 
 TEST(PageSteps, RunPageDrawsActionsAndWaitsWhereAsked) {
