@@ -27,7 +27,8 @@ void ShowDecimalFractionAims(OrvaneState& s) { ShowAimsPage(s, {"小数や分数
 void RunDecimalFractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowDecimalFractionAims(s);
-  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6, {ShowDecimalAdditionExample});
+  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6, {ShowDecimalAdditionExample, ShowCommonDenominatorExample, ShowDifferentDenominatorExample,
+                    ShowMultipleDenominatorExample, ShowQuestion4Answers});
 }
 
 void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数の加法を工夫して計算しよう。"}); }
