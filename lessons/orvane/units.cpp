@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lessons/orvane/addition_laws.h"
 #include "lessons/orvane/decimals_fractions.h"
 #include "lessons/orvane/subtraction.h"
 #include "render/say.h"
@@ -36,7 +37,9 @@ void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数�
 void RunAdditionLawsUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowAdditionLawsAims(s);
-  RunUnitItemMenu(s, "①計算法則　②③計算の工夫　④まとめ　⑤問5　⑥終了", 6, {});
+  RunUnitItemMenu(s, "①計算法則　②③計算の工夫　④まとめ　⑤問5　⑥終了", 6,
+                  {ShowThreeOrders, ShowGroupingBySign, ShowGroupingOpposites, ShowAdditionLawsSummary,
+                   ShowQuestion5Answers});
 }
 
 void ShowSubtractionAims(OrvaneState& s) {
