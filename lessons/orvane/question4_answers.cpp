@@ -1,5 +1,5 @@
 // Item 5 of unit 2: the worked answers of the textbook's page 30, question 4, two sums of decimals
-// and four of fractions, in the layout of the unit before's answers to question 3. The working
+// and four of fractions, in the layout of unit 1's answers to question 3. The working
 // lines that hold a bracket around fractions draw it tall.
 #include "lessons/orvane/addition.h"
 #include "lessons/orvane/decimals_fractions.h"
