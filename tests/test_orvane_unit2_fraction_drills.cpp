@@ -42,7 +42,8 @@ std::string J(const char* utf8) { return pf::J(utf8); }
 
 // The texts of an example, as the drill should make them (CP932).
 FractionWorking Expected(FractionDrill drill, int example, int pattern) {
-  const PairTexts& pair = (drill == FractionDrill::kDifferentDenominators ? kProductPairs : kMultiplePairs)[example % 4 < 2 ? 0 : 1];
+  const PairTexts* pairs = drill == FractionDrill::kDifferentDenominators ? kProductPairs : kMultiplePairs;
+  const PairTexts& pair = pairs[example % 4 < 2 ? 0 : 1];
   const std::string s1 = pattern == 1 || pattern == 4 ? "+" : "-";
   const std::string s2 = pattern == 1 || pattern == 2 ? "+" : "-";
   const bool equal = s1 == s2;
