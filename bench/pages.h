@@ -11,5 +11,12 @@ inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit1NumberLine", "orvane", "1{enter}1{enter}{enter}{right}{enter}{right}{right}{enter}"},
     {"OrvaneUnit2Question4Answers", "orvane", "2{enter}5{enter}xxxxxx"},
     {"OrvaneUnit3ThreeOrders", "orvane", "3{enter}1{enter}xxxxxxxxxxxxx"},
+    {"OrvaneUnit5FractionAnswers", "orvane", "5{enter}10{enter}xxxxxxxxxxxxxxxx"},
+    {"OrvaneUnit6MixedExpressions", "orvane", "6{enter}3{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},
+    {"PelliqUnit4MixedDivisionAnswers", "pelliq", "4{enter}7{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
+    {"PelliqUnit2Powers", "pelliq", "2{enter}5{enter}xxxxxxxxxxxxxxxx"},
+    {"PelliqUnit3QuotientSignTable", "pelliq", "3{enter}2{enter}xxxxxxxxxxxxx"},
+    // four dotted arcs of 181 dots on one number line
+    {"TamrelUnit3AbsoluteValues", "tamrel", "3{enter}11{enter}xxxxxxxxxxx"},
 };

@@ -20,6 +20,9 @@ void ShowAdditionAnswersQ1Q2(OrvaneState& s);   // 5: answers of page 29, questi
 void ShowAddingZero(OrvaneState& s);            // 6: adding 0
 void ShowAdditionAnswersQ3(OrvaneState& s);     // 7: answers of page 30, question 3
 
+// T(3) = T(1) + T(2), never 0: a second addend opposite to the first takes the first one's sign.
+void SumAvoidingZero(LessonState& s);
+
 // A page of worked answers laid out as those of page 30: a heading at (74, 30); each problem
 // opens its row with its number and its question at the column's left x, 70 below the row before;
 // the working 50 below (70 below a stacked fraction) at B1, the answer continuing the last working

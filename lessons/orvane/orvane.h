@@ -20,6 +20,9 @@ struct OrvaneState : LessonState {
   // decimal drill and both fraction drills step through (drawn afresh when each item starts).
   float TKAI1 = 0;
   float ZY1 = 0;
+  // Unit 5's hint column beside a drill's working lines: its x and the y of its last line.
+  float XT = 0;
+  float V = 0;
 };
 
 // Orvane as the programs' table knows it.
