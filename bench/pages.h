@@ -9,6 +9,8 @@ struct BenchPage {
 
 inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit1NumberLine", "orvane", "1{enter}1{enter}{enter}{right}{enter}{right}{right}{enter}"},
+    {"OrvaneUnit2Question4Answers", "orvane", "2{enter}5{enter}xxxxxx"},
+    {"OrvaneUnit3ThreeOrders", "orvane", "3{enter}1{enter}xxxxxxxxxxxxx"},
     {"OrvaneUnit5FractionAnswers", "orvane", "5{enter}10{enter}xxxxxxxxxxxxxxxx"},
     {"OrvaneUnit6MixedExpressions", "orvane", "6{enter}3{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},

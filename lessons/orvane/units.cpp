@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "lessons/orvane/addition_laws.h"
+#include "lessons/orvane/decimals_fractions.h"
 #include "lessons/orvane/mixed.h"
 #include "lessons/orvane/subtraction.h"
 #include "render/say.h"
@@ -27,7 +29,9 @@ void ShowDecimalFractionAims(OrvaneState& s) { ShowAimsPage(s, {"小数や分数
 void RunDecimalFractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowDecimalFractionAims(s);
-  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6, {});
+  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6,
+                  {ShowDecimalAdditionExample, ShowCommonDenominatorExample, ShowDifferentDenominatorExample,
+                   ShowMultipleDenominatorExample, ShowQuestion4Answers});
 }
 
 void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数の加法を工夫して計算しよう。"}); }
@@ -35,7 +39,9 @@ void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数�
 void RunAdditionLawsUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowAdditionLawsAims(s);
-  RunUnitItemMenu(s, "①計算法則　②③計算の工夫　④まとめ　⑤問5　⑥終了", 6, {});
+  RunUnitItemMenu(s, "①計算法則　②③計算の工夫　④まとめ　⑤問5　⑥終了", 6,
+                  {ShowThreeOrders, ShowGroupingBySign, ShowGroupingOpposites, ShowAdditionLawsSummary,
+                   ShowQuestion5Answers});
 }
 
 void ShowSubtractionAims(OrvaneState& s) {
