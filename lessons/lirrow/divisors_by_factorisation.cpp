@@ -5,7 +5,7 @@
 #include <string>
 
 #include "figures/figures.h"
-#include "lessons/lirrow/lirrow.h"
+#include "lessons/lirrow/divisors.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "render/say.h"
@@ -115,8 +115,10 @@ void DivisorWorkPage(LirrowState& s, float number, const char* heading, const ch
   }
 }
 
+}  // namespace
+
 // 例1-1: N = p x q, p 2 or 3 from the pool's first two, q one of the five after them.
-void ExampleOfTwoPrimes(LirrowState& s) {
+void ShowExampleOfTwoPrimes(LirrowState& s) {
   EraseExample(s);
   FillPrimePool(s);
   s.T_a(1) = s.GY5_a(pf::Int(s.rt->Rnd() * 2) + 1);
@@ -126,7 +128,7 @@ void ExampleOfTwoPrimes(LirrowState& s) {
 
 // 例1-2: N = a x b x c, three different primes drawn from the shrinking pool; the factors shown
 // come from the divisors, so they stand in ascending order whatever order they were drawn in.
-void ExampleOfThreePrimes(LirrowState& s) {
+void ShowExampleOfThreePrimes(LirrowState& s) {
   EraseExample(s);
   FillPrimePool(s);
   const float a = TakeFromPool(s, static_cast<int>(pf::Int(s.rt->Rnd() * 2)) + 1, 7);
@@ -136,9 +138,9 @@ void ExampleOfThreePrimes(LirrowState& s) {
 }
 
 void ShowDivisorExamples(LirrowState& s) {
-  RunDrill(s, [&s] { ExampleOfTwoPrimes(s); });
+  RunDrill(s, [&s] { ShowExampleOfTwoPrimes(s); });
   WaitForKey(s);
-  RunDrill(s, [&s] { ExampleOfThreePrimes(s); });
+  RunDrill(s, [&s] { ShowExampleOfThreePrimes(s); });
   PageText(s, At(44, 570), 7, "P16 数学の窓1を考えよう。");
 }
 
@@ -150,8 +152,6 @@ void ShowDivisorsOf70And63(LirrowState& s) {
   EraseExample(s);
   DivisorWorkPage(s, 63, kWindowHeading, kWindowQuestion, Factors::kSmallestTwice, 3, 6);
 }
-
-}  // namespace
 
 void EnterDivisorUnit(LirrowState& s) {
   ShowAimsPage(s, {"素因数分解を利用して約数を求めよう。"});
