@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/fonts.h"
 #include "platform/text.h"
@@ -53,6 +54,7 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
   float m = op.penWidth;
   switch (op.kind) {
     case DrawOp::kCircle:
+    case DrawOp::kArc:
       *x0 = op.x1 - op.x2 - m; *x1 = op.x1 + op.x2 + m;
       *y0 = op.y1 - op.x2 - m; *y1 = op.y1 + op.x2 + m;
       return;
@@ -107,8 +109,9 @@ bool SameGeometry(const DrawOp& a, const DrawOp& b) {
     return false;
   switch (a.kind) {
     case DrawOp::kCircle: return a.filled == b.filled;
+    case DrawOp::kArc: return a.filled == b.filled && a.start == b.start && a.end == b.end;
     case DrawOp::kPoly:
-      if (a.points.size() != b.points.size()) return false;
+      if (a.filled != b.filled || a.points.size() != b.points.size()) return false;
       for (size_t i = 0; i < a.points.size(); ++i)
         if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
       return true;
@@ -157,33 +160,114 @@ Canvas::Damage Canvas::TakeDamage() {
   return d;
 }
 
+namespace {
+
+// The grid of the fill index: cells of 64 units over the area, the outer ones also holding what
+// lies beyond its edges.
+constexpr float kCell = 64;
+constexpr int kCols = static_cast<int>(kAreaWidth / kCell) + 1;
+constexpr int kRows = static_cast<int>(kAreaHeight / kCell) + 1;
+
+int CellOf(float v, int count) {
+  if (!(v > 0)) return 0;  // NaN too
+  if (v >= count * kCell) return count - 1;
+  return static_cast<int>(v / kCell);
+}
+int CellCol(float x) { return CellOf(x, kCols); }
+int CellRow(float y) { return CellOf(y, kRows); }
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h;
+}
+uint64_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+// A hash of exactly what SameGeometry compares.
+uint64_t GeometryHash(const DrawOp& op) {
+  uint64_t h = static_cast<uint64_t>(op.kind);
+  for (float f : {op.x1, op.y1, op.x2, op.y2, op.penWidth}) h = Mix(h, Bits(f));
+  switch (op.kind) {
+    case DrawOp::kCircle: return Mix(h, op.filled);
+    case DrawOp::kArc: return Mix(Mix(Mix(h, op.filled), Bits(op.start)), Bits(op.end));
+    case DrawOp::kPoly:
+      h = Mix(h, op.filled);
+      for (const Point& p : op.points) h = Mix(Mix(h, Bits(p.x)), Bits(p.y));
+      return h;
+    case DrawOp::kText:
+      h = Mix(h, std::hash<std::string>()(op.text));
+      for (float f : {op.magH, op.magV, op.fontSize}) h = Mix(h, Bits(f));
+      return Mix(Mix(Mix(h, std::hash<std::string>()(op.fontName)), op.bold), op.italic);
+    default: return h;
+  }
+}
+
+}  // namespace
+
+void Canvas::Index(uint32_t i) {
+  const DrawOp& op = ops_[i];
+  byGeometry_[GeometryHash(op)].push_back(i);
+  float x0, y0, x1, y1;
+  PaintedBounds(op, &x0, &y0, &x1, &y1);
+  cells_[CellRow(y0) * kCols + CellCol(x0)].push_back(i);
+}
+
+void Canvas::Reindex() {
+  byGeometry_.clear();
+  cells_.assign(kCols * kRows, {});
+  for (uint32_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].live) Index(i);
+}
+
 void Canvas::Add(DrawOp op) {
   // Nothing of an operation wholly outside the area can show: it costs no more than this test.
   float bx0, by0, bx1, by1;
   Bounds(op, &bx0, &by0, &bx1, &by1);
   if (bx1 < 0 || by1 < 0 || bx0 > kAreaWidth || by0 > kAreaHeight) return;
+  if (cells_.empty()) cells_.assign(kCols * kRows, {});
   ++generation_;
   Touch(bx0, by0, bx1, by1);
-  float nx0 = 0, ny0 = 0, nx1 = 0, ny1 = 0;
-  bool covers = op.kind == DrawOp::kFill;
-  if (covers) PaintedBounds(op, &nx0, &ny0, &nx1, &ny1);
-  for (DrawOp& old : ops_) {
+  auto drop = [&](DrawOp& old) {
+    old.live = false;
+    ++dead_;
+    float x0, y0, x1, y1;
+    Bounds(old, &x0, &y0, &x1, &y1);
+    Touch(x0, y0, x1, y1);
+  };
+  // What the new one repaints in place goes; the entry keeps only the live ones of other shapes.
+  std::vector<uint32_t>& same = byGeometry_[GeometryHash(op)];
+  size_t kept = 0;
+  for (uint32_t i : same) {
+    DrawOp& old = ops_[i];
     if (!old.live) continue;
-    bool gone = SameGeometry(old, op);
-    if (!gone && covers) {
-      float x0, y0, x1, y1;
-      PaintedBounds(old, &x0, &y0, &x1, &y1);
-      gone = x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1;
-    }
-    if (gone) {
-      old.live = false;
-      ++dead_;
-      float x0, y0, x1, y1;
-      Bounds(old, &x0, &y0, &x1, &y1);
-      Touch(x0, y0, x1, y1);
-    }
+    if (SameGeometry(old, op)) drop(old);
+    else same[kept++] = i;
+  }
+  same.resize(kept);
+  // A filled box drops all that it covers.
+  if (op.kind == DrawOp::kFill) {
+    float nx0, ny0, nx1, ny1;
+    PaintedBounds(op, &nx0, &ny0, &nx1, &ny1);
+    for (int row = CellRow(ny0); row <= CellRow(ny1); ++row)
+      for (int col = CellCol(nx0); col <= CellCol(nx1); ++col) {
+        std::vector<uint32_t>& cell = cells_[row * kCols + col];
+        size_t live = 0;
+        for (uint32_t i : cell) {
+          DrawOp& old = ops_[i];
+          if (!old.live) continue;
+          float x0, y0, x1, y1;
+          PaintedBounds(old, &x0, &y0, &x1, &y1);
+          if (x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1) drop(old);
+          else cell[live++] = i;
+        }
+        cell.resize(live);
+      }
   }
   ops_.push_back(std::move(op));
+  Index(static_cast<uint32_t>(ops_.size() - 1));
   if (dead_ > 256 && dead_ * 2 > ops_.size()) {
     std::vector<DrawOp> keep;
     keep.reserve(ops_.size() - dead_);
@@ -191,12 +275,15 @@ void Canvas::Add(DrawOp op) {
       if (o.live) keep.push_back(std::move(o));
     ops_.swap(keep);
     dead_ = 0;
+    Reindex();
   }
 }
 
 void Canvas::Clear() {
   Log("cls");
   ops_.clear();
+  byGeometry_.clear();
+  cells_.clear();
   ground_ = 0;
   dead_ = 0;
   ++generation_;
@@ -253,6 +340,57 @@ void Canvas::Poly(const std::vector<Point>& pts, int colour) {
   Add(std::move(op));
 }
 
+void Canvas::FilledPoly(const std::vector<Point>& pts, int colour, int fillColour) {
+  if (pts.size() < 3) return;
+  if (Logging()) {
+    std::string line = "poly c=" + std::to_string(colour) + " f=" + std::to_string(fillColour) + " w=" + Num(st_.penWidth);
+    for (const Point& p : pts) line += " " + Num(p.x) + "," + Num(p.y);
+    Log(line);
+  }
+  DrawOp op;
+  op.kind = DrawOp::kPoly;
+  op.points = pts; op.colour = colour; op.penWidth = st_.penWidth;
+  op.filled = op.ownFill = true; op.fillColour = fillColour;
+  op.x1 = pts[0].x; op.y1 = pts[0].y;
+  Add(std::move(op));
+}
+
+void Canvas::Disc(float x, float y, float r, int colour, int fillColour) {
+  if (!(r > 0)) return;
+  if (Logging()) Log("circle " + Num(x) + " " + Num(y) + " " + Num(r) + " c=" + std::to_string(colour) +
+      " fill=1 f=" + std::to_string(fillColour) + " w=" + Num(st_.penWidth));
+  DrawOp op;
+  op.kind = DrawOp::kCircle;
+  op.x1 = x; op.y1 = y; op.x2 = r; op.colour = colour; op.penWidth = st_.penWidth;
+  op.filled = op.ownFill = true; op.fillColour = fillColour;
+  Add(std::move(op));
+}
+
+void Canvas::AddArc(const char* name, float x, float y, float r, float start, float end, int colour, bool filled,
+                    int fillColour) {
+  if (!(r > 0)) return;
+  if (Logging()) {
+    std::string line = std::string(name) + " " + Num(x) + " " + Num(y) + " " + Num(r) + " " + Num(start) + " " +
+                       Num(end) + " c=" + std::to_string(colour);
+    if (filled) line += " f=" + std::to_string(fillColour);
+    Log(line + " w=" + Num(st_.penWidth));
+  }
+  DrawOp op;
+  op.kind = DrawOp::kArc;
+  op.x1 = x; op.y1 = y; op.x2 = r; op.start = start; op.end = end; op.colour = colour;
+  op.penWidth = st_.penWidth;
+  op.filled = op.ownFill = filled; op.fillColour = fillColour;
+  Add(std::move(op));
+}
+
+void Canvas::Arc(float x, float y, float r, float start, float end, int colour) {
+  AddArc("arc", x, y, r, start, end, colour, false, 0);
+}
+
+void Canvas::Sector(float x, float y, float r, float start, float end, int colour, int fillColour) {
+  AddArc("sector", x, y, r, start, end, colour, true, fillColour);
+}
+
 void Canvas::Text(float x, float y, float magH, float magV, int colour, const std::string& cp932) {
   if (Logging()) Log("text " + Num(x) + " " + Num(y) + " mx=" + Num(magH) + " my=" + Num(magV) + " c=" + std::to_string(colour) +
       " font=" + LogFont(st_.fontName) + " size=" + Num(st_.fontSize) + " bold=" + (st_.bold ? "1" : "0") +
@@ -291,6 +429,27 @@ void PaletteRgb(int colour, double* r, double* g, double* b) {
   *b = rgb[c][2] / 255.0;
 }
 
+namespace {
+
+// Fills the current path (in the fill colour, or in the outline's own colour for a plain filled
+// circle) when the operation is filled, then strokes it in the outline colour (r, g, b).
+void FillThenStroke(cairo_t* cr, const DrawOp& op, double r, double g, double b) {
+  if (op.filled) {
+    if (op.ownFill) {
+      double fr, fg, fb;
+      PaletteRgb(op.fillColour, &fr, &fg, &fb);
+      cairo_set_source_rgb(cr, fr, fg, fb);
+    } else {
+      cairo_set_source_rgb(cr, r, g, b);
+    }
+    cairo_fill_preserve(cr);
+  }
+  cairo_set_source_rgb(cr, r, g, b);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
 void Canvas::Render(cairo_t* cr, double scale) const {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
@@ -298,13 +457,28 @@ void Canvas::Render(cairo_t* cr, double scale) const {
   // Nothing outside the area: not the page's white either, so a window keeps its margins.
   cairo_rectangle(cr, 0, 0, kAreaWidth, kAreaHeight);
   cairo_clip(cr);
-  PaletteRgb(ground_, &r, &g, &b);
-  cairo_set_source_rgb(cr, r, g, b);
-  cairo_paint(cr);
-  // Only what meets the part being repainted is drawn.
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-  for (const DrawOp& op : ops_) {
+  // A page is erased by a filled box over all of it: what lies under the last such box is never
+  // seen, so drawing starts there (at twice the size a page costs three whole paints otherwise).
+  size_t first = ops_.size();
+  while (first > 0) {
+    const DrawOp& op = ops_[first - 1];
+    if (op.live && op.kind == DrawOp::kFill && std::fmin(op.x1, op.x2) <= cx0 && std::fmin(op.y1, op.y2) <= cy0 &&
+        std::fmax(op.x1, op.x2) >= cx1 && std::fmax(op.y1, op.y2) >= cy1)
+      break;
+    --first;
+  }
+  if (first == 0) {
+    PaletteRgb(ground_, &r, &g, &b);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_paint(cr);
+  } else {
+    --first;
+  }
+  // Only what meets the part being repainted is drawn.
+  for (size_t i = first; i < ops_.size(); ++i) {
+    const DrawOp& op = ops_[i];
     if (!op.live) continue;
     float x0, y0, x1, y1;
     Bounds(op, &x0, &y0, &x1, &y1);
@@ -343,18 +517,28 @@ void Canvas::Render(cairo_t* cr, double scale) const {
         cairo_arc(cr, op.x1, op.y1, op.x2, 0, 2 * M_PI);
         // A filled circle has its outline in the pen width too: the dots of a dotted arc are
         // circles of radius 0.5 drawn with a wide pen.
-        if (op.filled) cairo_fill_preserve(cr);
-        cairo_stroke(cr);
+        FillThenStroke(cr, op, r, g, b);
+        break;
+      case DrawOp::kArc:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        cairo_new_path(cr);
+        // Cairo's angles grow clockwise on a page whose y runs down, as the arc's fractions do.
+        if (op.filled) cairo_move_to(cr, op.x1, op.y1);
+        cairo_arc(cr, op.x1, op.y1, op.x2, 2 * M_PI * op.start, 2 * M_PI * op.end);
+        if (op.filled) cairo_close_path(cr);
+        FillThenStroke(cr, op, r, g, b);
         break;
       case DrawOp::kPoly:
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_source_rgb(cr, r, g, b);
+        cairo_new_path(cr);
         for (size_t i = 0; i < op.points.size(); ++i) {
           if (i == 0) cairo_move_to(cr, op.points[i].x, op.points[i].y);
           else cairo_line_to(cr, op.points[i].x, op.points[i].y);
         }
-        cairo_stroke(cr);
+        if (op.filled) cairo_close_path(cr);
+        FillThenStroke(cr, op, r, g, b);
         break;
       case DrawOp::kText:
         cairo_set_source_rgb(cr, r, g, b);

@@ -7,7 +7,9 @@
 // redrawing in colour 15 leaves no fringe and the list stays small however long a pupil works.
 #include <cstdio>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -31,11 +33,13 @@ struct DrawState {
 };
 
 struct DrawOp {
-  enum Kind { kLine, kBox, kFill, kCircle, kPoly, kText } kind = kLine;
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle: x1,y1 centre, x2 radius
+  enum Kind { kLine, kBox, kFill, kCircle, kPoly, kArc, kText } kind = kLine;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle and arc: x1,y1 centre, x2 radius
   int colour = 0;
-  int fillColour = 0;       // kFill
-  bool filled = false;      // kCircle
+  int fillColour = 0;       // kFill; a filled circle, polygon or arc (a disc, a closed polygon, a sector)
+  bool filled = false;      // kCircle, kPoly (closed), kArc (a sector)
+  bool ownFill = false;     // kCircle, kPoly, kArc: filled with fillColour, outlined with colour
+  float start = 0, end = 0; // kArc: fractions of a turn, clockwise from the positive x direction
   float penWidth = 1;
   std::vector<Point> points;  // kPoly
   // kText
@@ -59,6 +63,17 @@ class Canvas {
   void Fill(float x1, float y1, float x2, float y2, int colour, int fillColour);
   void Circle(float x, float y, float r, int colour, bool filled);
   void Poly(const std::vector<Point>& pts, int colour);
+  // A closed polygon filled with `fillColour` and outlined in `colour`; fewer than three points
+  // draw nothing.
+  void FilledPoly(const std::vector<Point>& pts, int colour, int fillColour);
+  // A disc filled with `fillColour` and outlined in `colour` at the pen width; a radius of 0 or
+  // less draws nothing.
+  void Disc(float x, float y, float r, int colour, int fillColour);
+  // An arc about (x, y), clockwise on the screen from `start` to `end`, each a fraction of a full
+  // turn from the positive x direction; a radius of 0 or less draws nothing.
+  void Arc(float x, float y, float r, float start, float end, int colour);
+  // The same arc closed through the centre, filled with `fillColour` and outlined in `colour`.
+  void Sector(float x, float y, float r, float start, float end, int colour, int fillColour);
   // Text with the top-left corner of its first glyph cell at (x, y).
   void Text(float x, float y, float magH, float magV, int colour, const std::string& cp932);
 
@@ -92,6 +107,8 @@ class Canvas {
 
  private:
   void Add(DrawOp op);
+  void AddArc(const char* name, float x, float y, float r, float start, float end, int colour, bool filled,
+              int fillColour);
   void AddTwoPoint(DrawOp::Kind kind, const char* name, float x1, float y1, float x2, float y2, int colour,
                    int fillColour);
   bool Logging() const { return log_ || capture_; }
@@ -104,6 +121,15 @@ class Canvas {
   int ground_ = 15;
   std::vector<DrawOp> ops_;
   size_t dead_ = 0;
+  // Indexes of the display list, so that adding an operation costs about the same on a full page
+  // as on an empty one: the operations by their exact geometry (what a repaint in place
+  // replaces), and by the grid cell that holds the top-left corner of what each paints (all that
+  // a fill covers has its corner in a cell the fill meets). Entries of dead operations are
+  // dropped when met, and both are rebuilt when the list is compacted.
+  std::unordered_map<uint64_t, std::vector<uint32_t>> byGeometry_;
+  std::vector<std::vector<uint32_t>> cells_;
+  void Index(uint32_t i);
+  void Reindex();
   std::FILE* log_ = nullptr;
   bool capture_ = false;
   std::string captured_;
