@@ -10,4 +10,6 @@ struct BenchPage {
 inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit1NumberLine", "orvane", "1{enter}1{enter}{enter}{right}{enter}{right}{right}{enter}"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},
+    // Row 3 framed, its multiples and its eight dotted step arcs beside the whole table.
+    {"LirrowUnit1StepArcs", "lirrow", "1{enter}x1{enter}x1{enter}x2{enter}xxxxxxxxx"},
 };

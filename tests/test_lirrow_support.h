@@ -3,7 +3,6 @@
 // random numbers, whole-program replays of Lirrow, and the arithmetic the drills must agree with.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,8 @@ using namespace replay;
 inline std::string SeedTime(int seed) {
   const int h = seed < 23 ? seed : 23;
   const int m = seed - h < 59 ? seed - h : 59;
-  char out[16];
-  std::snprintf(out, sizeof out, "%02d:%02d:%02d", h, m, seed - h - m);
-  return out;
+  auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+  return two(h) + ":" + two(m) + ":" + two(seed - h - m);
 }
 
 // Lirrow from start-up on a key script, waiting for a key at the end.

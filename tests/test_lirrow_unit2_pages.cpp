@@ -104,7 +104,9 @@ TEST(Sieve, AfterItsFourKeysExactlyTheTwentyFivePrimesAreHighlighted) {
     EXPECT_EQ(fills.back() == 8, IsPrime(n)) << n;
     highlighted += fills.back() == 8;
     // A prime is drawn once; 1 highlighted with the grid, then plain, and never again.
-    if (IsPrime(n)) EXPECT_EQ(fills.size(), 1u) << n;
+    if (IsPrime(n)) {
+      EXPECT_EQ(fills.size(), 1u) << n;
+    }
   }
   EXPECT_EQ(highlighted, 25);
   EXPECT_EQ(SieveFills(r.lines, 1), (std::vector<int>{8, 15}));
