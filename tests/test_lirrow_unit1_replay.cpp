@@ -55,7 +55,7 @@ TEST(LirrowMainMenu, EveryUnitsEndItemShowsTheMenuAsAtStartUp) {
   }
 }
 
-TEST(Unit1Replay, AimsPageWithTheTableThenTheQuestionPageAndTheMenu) {
+TEST(LirrowUnit1Replay, AimsPageWithTheTableThenTheQuestionPageAndTheMenu) {
   const Replay r = RunLirrow("1{enter}");
   ExpectInOrder(r.lines, {L(kWholeErase), T(40, 30, 3, "<めあて>"),
                           T(80, 95, 0, "九九表の数の並びから、いろいろなきまりを見いだし、説明しよう。"),
@@ -67,7 +67,7 @@ TEST(Unit1Replay, AimsPageWithTheTableThenTheQuestionPageAndTheMenu) {
                           L("fill 176 150 236 200 c=3 f=11 w=3"), L(kItemLine)});
 }
 
-TEST(Unit1Replay, TheTableHasItsCornerLabelAndCentredNumbers) {
+TEST(LirrowUnit1Replay, TheTableHasItsCornerLabelAndCentredNumbers) {
   const Replay r = Unit1("");
   const int page = Last(r.lines, kQuestionPage);
   // Headers across and down filled 11, products 15, the vertical label, then the corner "かける数"
@@ -82,7 +82,7 @@ TEST(Unit1Replay, TheTableHasItsCornerLabelAndCentredNumbers) {
                 page);
 }
 
-TEST(Unit1Replay, TheMenuRefusesWhatNamesNoItemAndLeavesThePage) {
+TEST(LirrowUnit1Replay, TheMenuRefusesWhatNamesNoItemAndLeavesThePage) {
   const Replay r = Unit1("0{enter}7{enter}1/0{enter}6{enter}");
   EXPECT_EQ(Count(r.lines, kItemLine), 4u);
   EXPECT_EQ(Count(r.lines, kQuestionPage), 1u);
@@ -108,7 +108,7 @@ int LastArcDot(const std::vector<std::string>& lines) {
   return -1;
 }
 
-TEST(Unit1Replay, RowOfThreeFramedWithItsMultiplesAndEightStepArcs) {
+TEST(LirrowUnit1Replay, RowOfThreeFramedWithItsMultiplesAndEightStepArcs) {
   const Replay r = Unit1("1{enter}x1{enter}x2{enter}" + Keys(9));
   ExpectInOrder(r.lines, {L(kQuestionPage), T(40, 90, 3, " 　九九表を横に見ると"), L(kKeyWaitBox),
                           L("box 176 300 716 350 c=7 w=5"), L(kItemLine), T(726, 200, 3, "3の段には"), L(kKeyWaitBox),
@@ -133,7 +133,7 @@ TEST(Unit1Replay, RowOfThreeFramedWithItsMultiplesAndEightStepArcs) {
   EXPECT_EQ(Count(Unit1("1{enter}x2{enter}" + Keys(8)).lines, kItemLine), 2u);
 }
 
-TEST(Unit1Replay, StepArcsChosenTwiceLandOnTheSamePlacesAndThirdChoiceKeepsThePage) {
+TEST(LirrowUnit1Replay, StepArcsChosenTwiceLandOnTheSamePlacesAndThirdChoiceKeepsThePage) {
   const Replay r = Unit1("1{enter}x2{enter}" + Keys(9) + "2{enter}" + Keys(9) + "1/0{enter}4{enter}3{enter}");
   const auto dots = ArcDots(r.lines);
   ASSERT_EQ(dots.size(), 2u * 8u * 19u);
@@ -146,7 +146,7 @@ TEST(Unit1Replay, StepArcsChosenTwiceLandOnTheSamePlacesAndThirdChoiceKeepsThePa
   EXPECT_NE(r.lines[static_cast<size_t>(back) + 1].find("\"横\""), std::string::npos);  // "①横　②縦…"
 }
 
-TEST(Unit1Replay, ColumnOfFiveFramedWithArcsBulgingIntoColumnSix) {
+TEST(LirrowUnit1Replay, ColumnOfFiveFramedWithArcsBulgingIntoColumnSix) {
   const Replay r = Unit1("2{enter}x1{enter}x2{enter}" + Keys(9) + "3{enter}");
   ExpectInOrder(r.lines, {T(40, 90, 3, " 　九九表を縦に見ると"), L(kKeyWaitBox), L("box 416 200 476 650 c=7 w=5"),
                           T(726, 200, 3, "かける数5の列には"), T(726, 250, 3, "5の倍数が並んでいる。"),
@@ -163,7 +163,7 @@ TEST(Unit1Replay, ColumnOfFiveFramedWithArcsBulgingIntoColumnSix) {
   }
 }
 
-TEST(Unit1Replay, DiagonalJoinsEachSquareToItsHeadersOnElevenKeys) {
+TEST(LirrowUnit1Replay, DiagonalJoinsEachSquareToItsHeadersOnElevenKeys) {
   const Replay r = Unit1("3{enter}" + Keys(11));
   ExpectInOrder(r.lines, {T(40, 90, 3, " 　九九表を斜めに見て、"), L(kKeyWaitBox),
                           T(After(40, " 　九九表を斜めに見て、"), 90, 3, "1と81を線で結ぶと"),
@@ -175,7 +175,7 @@ TEST(Unit1Replay, DiagonalJoinsEachSquareToItsHeadersOnElevenKeys) {
   EXPECT_EQ(Count(Unit1("3{enter}" + Keys(10)).lines, kItemLine), 1u);
 }
 
-TEST(Unit1Replay, SquaresFramedWithTheirDiagonalProductsOnNineKeys) {
+TEST(LirrowUnit1Replay, SquaresFramedWithTheirDiagonalProductsOnNineKeys) {
   const Replay r = Unit1("4{enter}" + Keys(9));
   ExpectInOrder(r.lines, {T(40, 90, 3, " 　九九表を、縦2ます横2ますの正方形で囲むと、"), L(kKeyWaitBox),
                           L("box 356 250 476 350 c=7 w=5"), L(kKeyWaitBox), T(726, 250, 0, "8*15="), L(kKeyWaitBox),
@@ -189,7 +189,7 @@ TEST(Unit1Replay, SquaresFramedWithTheirDiagonalProductsOnNineKeys) {
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 10u);  // the aims page's, then nine
 }
 
-TEST(Unit1Replay, TwoSmallTablesExplainTheProductsOnFifteenKeys) {
+TEST(LirrowUnit1Replay, TwoSmallTablesExplainTheProductsOnFifteenKeys) {
   const Replay r = Unit1("5{enter}" + Keys(15));
   ExpectInOrder(r.lines,
                 {L(kQuestionPage), T(40, 30, 0, "九九表を、縦2ます横2ますの正方形で囲むと、"),
@@ -210,7 +210,7 @@ TEST(Unit1Replay, TwoSmallTablesExplainTheProductsOnFifteenKeys) {
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 16u);  // the aims page's, then fifteen
 }
 
-TEST(Unit1Replay, AfterTheSmallTablesTheRowItemDrawsTheWholeTableAgain) {
+TEST(LirrowUnit1Replay, AfterTheSmallTablesTheRowItemDrawsTheWholeTableAgain) {
   const Replay r = Unit1("5{enter}" + Keys(15) + "1{enter}x");
   const int page = Last(r.lines, kQuestionPage);
   ExpectInOrder(r.lines, {L("fill 176 150 236 200 c=3 f=11 w=3"), L("fill 656 600 716 650 c=3 f=15"),

@@ -30,7 +30,7 @@ std::set<int> DrillNumbers() {
   return out;
 }
 
-TEST(FactorisationDrill, EverySeedDrawsOneOfTheTwentyNineNumbersWithItsAscendingFactorisation) {
+TEST(LirrowFactorisationDrill, EverySeedDrawsOneOfTheTwentyNineNumbersWithItsAscendingFactorisation) {
   const std::set<int> numbers = DrillNumbers();
   ASSERT_EQ(numbers.size(), 29u);
   std::set<int> seen;
@@ -70,7 +70,7 @@ struct DrillCase {
   const char* answer;
 };
 
-TEST(FactorisationDrill, TheLadderAsksForTwoKeysARowAndTheAnswerFollowsTheLast) {
+TEST(LirrowFactorisationDrill, TheLadderAsksForTwoKeysARowAndTheAnswerFollowsTheLast) {
   for (const DrillCase& c : {DrillCase{0, 2310, 4, "2310=2*3*5*7*11"}, DrillCase{2, 6, 1, "6=2*3"},
                              DrillCase{7, 11, 0, "11=11"}}) {
     SCOPED_TRACE(c.n);
@@ -100,7 +100,7 @@ TEST(FactorisationDrill, TheLadderAsksForTwoKeysARowAndTheAnswerFollowsTheLast) 
   }
 }
 
-TEST(FactorisationDrill, AnyNumberButOneAtThePromptGivesANewNumberAndOneEndsTheItem) {
+TEST(LirrowFactorisationDrill, AnyNumberButOneAtThePromptGivesANewNumberAndOneEndsTheItem) {
   // Seed 7 shows 11 first (one key); 2 and a zero denominator each start a new pass.
   const std::string keys = std::string(kDrill) + Keys(1) + "2{enter}" + Keys(9) + "1/0{enter}" + Keys(9) + "1{enter}x";
   const Replay r = RunLirrow(keys, SeedTime(7));
@@ -126,7 +126,7 @@ std::string CellFill(int col, int row, int fill) {
          " c=3 f=" + std::to_string(fill) + " ";
 }
 
-TEST(TableFactorisation, NinetyTwoKeysThroughFivePagesThenTheItemMenu) {
+TEST(LirrowTableFactorisation, NinetyTwoKeysThroughFivePagesThenTheItemMenu) {
   const Replay done = RunLirrow(kTable + Keys(92));
   EXPECT_EQ(Count(done.lines, kItemLine), 2u);
   EXPECT_GT(Last(done.lines, kItemLine), Last(done.lines, kKeyWaitBox));
@@ -136,7 +136,7 @@ TEST(TableFactorisation, NinetyTwoKeysThroughFivePagesThenTheItemMenu) {
   EXPECT_EQ(Count(done.lines, "fill 785 0 2545 1800 c=15 f=15"), 4u);
 }
 
-TEST(TableFactorisation, PageOneMarksTheHeadersAndLabelsEndAtTheTable) {
+TEST(LirrowTableFactorisation, PageOneMarksTheHeadersAndLabelsEndAtTheTable) {
   EXPECT_EQ(After(40, "  2*2"), kX0);
   EXPECT_EQ(After(40, "2*2*2"), kX0);
   EXPECT_EQ(After(40, "  3*3"), kX0);
@@ -176,7 +176,7 @@ TEST(TableFactorisation, PageOneMarksTheHeadersAndLabelsEndAtTheTable) {
   EXPECT_EQ(Count(r.lines, CellFill(4, 0, 13)), 0u);
 }
 
-TEST(TableFactorisation, RowWalksColourTheirCellsAndWriteEachFactorisation) {
+TEST(LirrowTableFactorisation, RowWalksColourTheirCellsAndWriteEachFactorisation) {
   const Replay r = RunLirrow(kTable + Keys(81));
   // Row 2: only the cell of 2 turns yellow; the products 4 to 18 turn light blue.
   EXPECT_EQ(Count(r.lines, CellFill(1, 2, 13)), 1u);
@@ -194,7 +194,7 @@ TEST(TableFactorisation, RowWalksColourTheirCellsAndWriteEachFactorisation) {
                 page4);
 }
 
-TEST(TableFactorisation, ConclusionContinuesEachListOnItsOwnLine) {
+TEST(LirrowTableFactorisation, ConclusionContinuesEachListOnItsOwnLine) {
   const Replay r = RunLirrow(kTable + Keys(92));
   const int page5 = Last(r.lines, "fill 785 0 2545 1800");
   ExpectInOrder(r.lines,

@@ -14,7 +14,7 @@ const char* const kUnit = "2{enter}";
 
 Replay Unit2(const std::string& keys) { return RunLirrow(kUnit + keys); }
 
-TEST(Unit2Replay, AimsPageStaysUnderTheMenuWhichRefusesWhatNamesNoItem) {
+TEST(LirrowUnit2Replay, AimsPageStaysUnderTheMenuWhichRefusesWhatNamesNoItem) {
   const Replay r = Unit2("0{enter}9{enter}-1{enter}1/0{enter}16/2{enter}");
   ExpectInOrder(r.lines, {L(kWholeErase), T(44, 240, 3, "<めあて>"), T(76, 305, 0, "素因数分解できるようになろう。"),
                           L(kItemLine)});
@@ -24,7 +24,7 @@ TEST(Unit2Replay, AimsPageStaysUnderTheMenuWhichRefusesWhatNamesNoItem) {
   EXPECT_GT(Last(r.lines, kMainMenu), Last(r.lines, kItemLine));
 }
 
-TEST(Unit2Replay, DivisorsAndMultiplesStartLinesUnderTheColumnsOfEarlierTexts) {
+TEST(LirrowUnit2Replay, DivisorsAndMultiplesStartLinesUnderTheColumnsOfEarlierTexts) {
   const Replay r = Unit2("1{enter}" + Keys(20));
   const float columnA = After(40, "<約数と倍数>") + 30;
   const float columnB = After(40, "30=3*10") + 60;
@@ -45,7 +45,7 @@ TEST(Unit2Replay, DivisorsAndMultiplesStartLinesUnderTheColumnsOfEarlierTexts) {
   EXPECT_EQ(Count(Unit2("1{enter}" + Keys(19)).lines, kItemLine), 1u);
 }
 
-TEST(Unit2Replay, AnswerPagesShowTheirLinesWithTwoKeysAndWithNone) {
+TEST(LirrowUnit2Replay, AnswerPagesShowTheirLinesWithTwoKeysAndWithNone) {
   const Replay q1 = Unit2("2{enter}" + Keys(2));
   ExpectInOrder(q1.lines, {T(121, 30, 7, "問1の 解答"), L(kKeyWaitBox), T(121, 80, 5, "120=10*12"), L(kKeyWaitBox),
                            T(121, 130, 3, "120は10の倍数であり、12の倍数でもある。"),
@@ -57,7 +57,7 @@ TEST(Unit2Replay, AnswerPagesShowTheirLinesWithTwoKeysAndWithNone) {
   EXPECT_EQ(Count(q2.lines, kKeyWaitBox), 0u);
 }
 
-TEST(Unit2Replay, PrimesPageContinuesUnderTheDefinitionAndEndsUnderTheSieve) {
+TEST(LirrowUnit2Replay, PrimesPageContinuesUnderTheDefinitionAndEndsUnderTheSieve) {
   const Replay r = Unit2("3{enter}" + Keys(16));
   const float columnC = After(121, "素数");
   ExpectInOrder(r.lines, {
@@ -94,7 +94,7 @@ bool IsPrime(int n) {
   return true;
 }
 
-TEST(Sieve, AfterItsFourKeysExactlyTheTwentyFivePrimesAreHighlighted) {
+TEST(LirrowSieve, AfterItsFourKeysExactlyTheTwentyFivePrimesAreHighlighted) {
   // Eleven keys bring the sieve; its four passes each wait first; the item's own key follows.
   const Replay r = Unit2("3{enter}" + Keys(15));
   int highlighted = 0;
@@ -120,7 +120,7 @@ TEST(Sieve, AfterItsFourKeysExactlyTheTwentyFivePrimesAreHighlighted) {
   EXPECT_EQ(SieveFills(early.lines, 35).back(), 15);
 }
 
-TEST(FactorTrees, TwoTreesFillInOnNineteenKeysAndTheTreeOf12TakesFourMore) {
+TEST(LirrowFactorTrees, TwoTreesFillInOnNineteenKeysAndTheTreeOf12TakesFourMore) {
   const Replay r = Unit2("5{enter}" + Keys(23));
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 23u);
   EXPECT_EQ(Count(r.lines, kItemLine), 2u);

@@ -95,7 +95,7 @@ void ExpectExamplePage(Lirrow& h, void (*pass)(LirrowState&), const char* headin
     EXPECT_EQ(Utf8(h.s.A1_sa(static_cast<float>(k + 1))), std::to_string(page.factors[k])) << n;
 }
 
-TEST(DivisorExamples, EverySeedGivesNumbersOfTheirSetsWithAscendingFactorsPairsAndAllDivisors) {
+TEST(LirrowDivisorExamples, EverySeedGivesNumbersOfTheirSetsWithAscendingFactorsPairsAndAllDivisors) {
   const std::set<int> twoPrimes = {10, 14, 15, 21, 22, 26, 33, 34, 39, 51};
   const std::set<int> threePrimes = {30,  42,  66,  70,  78,  102, 105, 110, 130, 154,
                                      165, 170, 182, 195, 231, 238, 255, 273, 357};
@@ -122,7 +122,7 @@ TEST(DivisorExamples, EverySeedGivesNumbersOfTheirSetsWithAscendingFactorsPairsA
   EXPECT_EQ(seenThree, threePrimes);
 }
 
-TEST(DivisorExamples, ExampleWithThirtyAndSixtySixShowTheirPairsAndLists) {
+TEST(LirrowDivisorExamples, ExampleWithThirtyAndSixtySixShowTheirPairsAndLists) {
   // 30 = 2*3*5 and 66 = 2*3*11 (whose fourth pair is 6*11): the pages as the pupil reads them.
   for (const int n : {30, 66}) {
     bool found = false;
@@ -139,7 +139,7 @@ TEST(DivisorExamples, ExampleWithThirtyAndSixtySixShowTheirPairsAndLists) {
   }
 }
 
-TEST(DivisorsOf70And63, TwoPagesWithTheirLaddersPairsAndListsOnTwentyTwoKeys) {
+TEST(LirrowDivisorsOf70And63, TwoPagesWithTheirLaddersPairsAndListsOnTwentyTwoKeys) {
   Lirrow h(Keys(22) + "!");
   RunUntilKeysRunOut([&] { ShowDivisorsOf70And63(h.s); });
   const std::vector<std::string> lines = h.LogLines();
@@ -156,7 +156,7 @@ TEST(DivisorsOf70And63, TwoPagesWithTheirLaddersPairsAndListsOnTwentyTwoKeys) {
   EXPECT_EQ(Count(lines, kKeyWaitBox), 22u);
 }
 
-TEST(Unit3Replay, AimsPageMenuAndItsRefusals) {
+TEST(LirrowUnit3Replay, AimsPageMenuAndItsRefusals) {
   const Replay r = RunLirrow(std::string(kUnit) + "0{enter}4{enter}-1{enter}1/0{enter}");
   ExpectInOrder(r.lines, {L(kWholeErase), T(44, 240, 3, "<めあて>"), T(76, 305, 0, "素因数分解を利用して約数を求めよう。"),
                           L(kItemLine), L(kItemBarErase)});
@@ -166,7 +166,7 @@ TEST(Unit3Replay, AimsPageMenuAndItsRefusals) {
   EXPECT_EQ(Count(back.lines, kMainMenu), 2u);
 }
 
-TEST(Unit3Replay, ItemOneRunsBothDrillsAndEndsWithThePointerToTheTextbook) {
+TEST(LirrowUnit3Replay, ItemOneRunsBothDrillsAndEndsWithThePointerToTheTextbook) {
   // 例1-1 twice (2 at its prompt), 1, a key, 例1-2 once with a zero denominator at its prompt
   // (a new pass), then 1; every wait takes an x, which the number entry ignores.
   const std::string keys = std::string(kUnit) + "1{enter}" + Keys(10) + "2{enter}" + Keys(10) + "1{enter}x" + Keys(16) +
@@ -179,7 +179,7 @@ TEST(Unit3Replay, ItemOneRunsBothDrillsAndEndsWithThePointerToTheTextbook) {
   EXPECT_EQ(Count(r.lines, "text 40 30"), 4u);
 }
 
-TEST(Unit3Replay, ItemTwoAgainRepeatsBothPagesUnchanged) {
+TEST(LirrowUnit3Replay, ItemTwoAgainRepeatsBothPagesUnchanged) {
   const Replay once = RunLirrow(std::string(kUnit) + "2{enter}" + Keys(22));
   const Replay twice = RunLirrow(std::string(kUnit) + "2{enter}" + Keys(22) + "2{enter}" + Keys(22));
   // From the erase of the bar after the choice to the item menu that follows the page of 63.

@@ -24,10 +24,12 @@ PageStep Under(LirrowState& s, float y, float colour, const char* utf8, Then the
   return PageStep([&s, y, colour, utf8] { PageText(s, At(s.GX3_a(0), y), colour, utf8); }, then);
 }
 
+void ShowFactorisationAims(LirrowState& s) { ShowAimsPage(s, {"素因数分解できるようになろう。"}); }
+
 }  // namespace
 
 void EnterFactorisationUnit(LirrowState& s) {
-  ShowAimsPage(s, {"素因数分解できるようになろう。"});
+  ShowFactorisationAims(s);
   RunItemMenu(s, "①約数と倍数　②問1　③素数説明　④問2　⑤素因数分解　⑥素数でわる　⑦九九表素因数分解　⑧終了", s.A, 8,
               [&s](int k) { kItems[k - 1](s); });
 }

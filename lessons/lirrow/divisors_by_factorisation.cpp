@@ -115,6 +115,8 @@ void DivisorWorkPage(LirrowState& s, float number, const char* heading, const ch
   }
 }
 
+void ShowDivisorAims(LirrowState& s) { ShowAimsPage(s, {"素因数分解を利用して約数を求めよう。"}); }
+
 }  // namespace
 
 // 例1-1: N = p x q, p 2 or 3 from the pool's first two, q one of the five after them.
@@ -154,7 +156,7 @@ void ShowDivisorsOf70And63(LirrowState& s) {
 }
 
 void EnterDivisorUnit(LirrowState& s) {
-  ShowAimsPage(s, {"素因数分解を利用して約数を求めよう。"});
+  ShowDivisorAims(s);
   RunItemMenu(s, "①約数 例１　②数学の窓　③終了", s.A, 3,
               [&s](int k) { (k == 1 ? ShowDivisorExamples : ShowDivisorsOf70And63)(s); });
 }

@@ -63,7 +63,13 @@ void ShowTableQuestionPage(LirrowState& s) {
   DrawMultiplicationTable(s);
 }
 
+// The unit's item menu, shown over whatever page is on the screen; items 1 and 2 come back here
+// through their own menus.
+void TablePatternsMenu(LirrowState& s) {
+  RunItemMenu(s, "①横　②縦　③斜め　④正方形　⑤説明　⑥終了", s.A, 6, [&s](int k) { kItems[k - 1](s); });
+}
+
 void EnterTablePatternsUnit(LirrowState& s) {
   ShowTablePatternsAims(s);
-  RunItemMenu(s, "①横　②縦　③斜め　④正方形　⑤説明　⑥終了", s.A, 6, [&s](int k) { kItems[k - 1](s); });
+  TablePatternsMenu(s);
 }
