@@ -140,20 +140,24 @@ TEST(LirrowDivisorExamples, ExampleWithThirtyAndSixtySixShowTheirPairsAndLists) 
 }
 
 TEST(LirrowDivisorsOf70And63, TwoPagesWithTheirLaddersPairsAndListsOnTwentyTwoKeys) {
-  Lirrow h(Keys(22) + "!");
-  RunUntilKeysRunOut([&] { ShowDivisorsOf70And63(h.s); });
-  const std::vector<std::string> lines = h.LogLines();
+  const Replay r = RunLirrow(std::string(kUnit) + "2{enter}" + Keys(22));
+  const std::vector<std::string>& lines = r.lines;
+  const int item = Indices(lines, kItemBarErase)[0];
   std::vector<Moment> moments = PageMoments({"数学の窓 ", " の約数を求めなさい。", 70, {2, 5, 7}, 4});
+  moments.insert(moments.begin(), L("fill 0 0 1320 1300 c=15 f=15"));
   moments.push_back(L(kKeyWaitBox));
   moments.push_back(L("fill 0 0 1320 1300 c=15 f=15"));
-  const int page63 = ExpectInOrder(lines, moments);
-  // The item menu follows without a key.
-  EXPECT_EQ(EndOf(lines, PageMoments({"数学の窓 ", " の約数を求めなさい。", 63, {3, 3, 7}, 3}), page63), lines.size());
-  EXPECT_NE(Find(lines, FactorisationLine({"", "", 70, {2, 5, 7}, 4}), 0), -1);
+  const int page63 = ExpectInOrder(lines, moments, item);
+  // The item menu follows the list of 63 without a key.
+  const size_t end = EndOf(lines, PageMoments({"数学の窓 ", " の約数を求めなさい。", 63, {3, 3, 7}, 3}), page63);
+  ASSERT_LT(end, lines.size());
+  EXPECT_EQ(lines[end].rfind(kItemLine, 0), 0u);
+  EXPECT_NE(Find(lines, FactorisationLine({"", "", 70, {2, 5, 7}, 4}), item), -1);
   EXPECT_NE(Find(lines, FactorisationLine({"", "", 63, {3, 3, 7}, 3}), page63), -1);
   // Both ladders stand at (844, 210): 70 by 2 then 5, 63 by 3 twice.
-  ExpectInOrder(lines, {T(844, 210, 0, "2)"), T(844, 274, 0, "5)"), T(844, 210, 0, "3)"), T(844, 274, 0, "3)")});
+  ExpectInOrder(lines, {T(844, 210, 0, "2)"), T(844, 274, 0, "5)"), T(844, 210, 0, "3)"), T(844, 274, 0, "3)")}, item);
   EXPECT_EQ(Count(lines, kKeyWaitBox), 22u);
+  EXPECT_EQ(Count(RunLirrow(std::string(kUnit) + "2{enter}" + Keys(21)).lines, kItemLine), 1u);
 }
 
 TEST(LirrowUnit3Replay, AimsPageMenuAndItsRefusals) {
