@@ -86,7 +86,7 @@ void DivisorWorkPage(LirrowState& s, float number, const char* heading, const ch
   s.II = 40;
   s.B1 = 80;
   s.B2 = 30;
-  const std::string& n = s.A1_sa(5);
+  const std::string n = s.A1_sa(5);
   PageText(s, At(s.II, s.B2), 7, heading);
   PageText(s, On(), 3, n);
   PageText(s, On(), 0, question);
