@@ -21,4 +21,10 @@ inline constexpr BenchPage kBenchPages[] = {
     {"TamrelUnit3AbsoluteValues", "tamrel", "3{enter}11{enter}xxxxxxxxxxx"},
     {"QuenbyUnit1OperationTables", "quenby", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
     {"QuenbyUnit3MeanHeightCharts", "quenby", "3{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    // Row 3 framed, its multiples and its eight dotted step arcs beside the whole table.
+    {"LirrowUnit1StepArcs", "lirrow", "1{enter}x1{enter}x1{enter}x2{enter}xxxxxxxxx"},
+    // The sieve after its passes: a hundred cells, the multiples drawn again over them.
+    {"LirrowUnit2Sieve", "lirrow", "2{enter}3{enter}xxxxxxxxxxxxxxx"},
+    // The divisors of 63 on the page left after those of 70: ladder, pairs and list.
+    {"LirrowUnit3DivisorsOf63", "lirrow", "3{enter}2{enter}xxxxxxxxxxxxxxxxxxxxxx"},
 };
