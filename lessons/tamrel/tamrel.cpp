@@ -1,14 +1,19 @@
 #include "lessons/tamrel/tamrel.h"
 
+#include "lessons/tamrel/minus_numbers.h"
+#include "lessons/tamrel/opposite_quantities.h"
 #include "shell/menu.h"
 
 namespace {
 
-// The units' entries come with their lessons; until then their items show the menu again.
-MainMenu TamrelMainMenu() {
+// A unit whose entry is not in the table yet shows the menu again.
+MainMenu TamrelMainMenu(TamrelState& s) {
   MainMenu m{"Tamrel",
              {"1　-のついた数", "2　反対の性質をもつ量", "3　数の大小", "4　基本の問題", "5　", "6　終了"},
-             {},
+             {
+                 [&s] { MinusNumbersEntry(s); },
+                 [&s] { OppositeQuantitiesEntry(s); },
+             },
              AskMenuNumber,
              EraseMenuPrompt};
   // Tamrel chooses its unit by the number the pupil typed first (4/2 opens unit 4).
@@ -18,7 +23,7 @@ MainMenu TamrelMainMenu() {
 
 RunResult Run(pf::Runtime& rt) {
   TamrelState s(rt);
-  return RunMainMenuProgram(s, TamrelMainMenu());
+  return RunMainMenuProgram(s, TamrelMainMenu(s));
 }
 
 }  // namespace
