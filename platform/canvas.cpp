@@ -53,6 +53,7 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
   float m = op.penWidth;
   switch (op.kind) {
     case DrawOp::kCircle:
+    case DrawOp::kArc:
       *x0 = op.x1 - op.x2 - m; *x1 = op.x1 + op.x2 + m;
       *y0 = op.y1 - op.x2 - m; *y1 = op.y1 + op.x2 + m;
       return;
@@ -107,8 +108,9 @@ bool SameGeometry(const DrawOp& a, const DrawOp& b) {
     return false;
   switch (a.kind) {
     case DrawOp::kCircle: return a.filled == b.filled;
+    case DrawOp::kArc: return a.filled == b.filled && a.start == b.start && a.end == b.end;
     case DrawOp::kPoly:
-      if (a.points.size() != b.points.size()) return false;
+      if (a.filled != b.filled || a.points.size() != b.points.size()) return false;
       for (size_t i = 0; i < a.points.size(); ++i)
         if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
       return true;
@@ -253,6 +255,57 @@ void Canvas::Poly(const std::vector<Point>& pts, int colour) {
   Add(std::move(op));
 }
 
+void Canvas::FilledPoly(const std::vector<Point>& pts, int colour, int fillColour) {
+  if (pts.size() < 3) return;
+  if (Logging()) {
+    std::string line = "poly c=" + std::to_string(colour) + " f=" + std::to_string(fillColour) + " w=" + Num(st_.penWidth);
+    for (const Point& p : pts) line += " " + Num(p.x) + "," + Num(p.y);
+    Log(line);
+  }
+  DrawOp op;
+  op.kind = DrawOp::kPoly;
+  op.points = pts; op.colour = colour; op.penWidth = st_.penWidth;
+  op.filled = op.ownFill = true; op.fillColour = fillColour;
+  op.x1 = pts[0].x; op.y1 = pts[0].y;
+  Add(std::move(op));
+}
+
+void Canvas::Disc(float x, float y, float r, int colour, int fillColour) {
+  if (!(r > 0)) return;
+  if (Logging()) Log("circle " + Num(x) + " " + Num(y) + " " + Num(r) + " c=" + std::to_string(colour) +
+      " fill=1 f=" + std::to_string(fillColour) + " w=" + Num(st_.penWidth));
+  DrawOp op;
+  op.kind = DrawOp::kCircle;
+  op.x1 = x; op.y1 = y; op.x2 = r; op.colour = colour; op.penWidth = st_.penWidth;
+  op.filled = op.ownFill = true; op.fillColour = fillColour;
+  Add(std::move(op));
+}
+
+void Canvas::AddArc(const char* name, float x, float y, float r, float start, float end, int colour, bool filled,
+                    int fillColour) {
+  if (!(r > 0)) return;
+  if (Logging()) {
+    std::string line = std::string(name) + " " + Num(x) + " " + Num(y) + " " + Num(r) + " " + Num(start) + " " +
+                       Num(end) + " c=" + std::to_string(colour);
+    if (filled) line += " f=" + std::to_string(fillColour);
+    Log(line + " w=" + Num(st_.penWidth));
+  }
+  DrawOp op;
+  op.kind = DrawOp::kArc;
+  op.x1 = x; op.y1 = y; op.x2 = r; op.start = start; op.end = end; op.colour = colour;
+  op.penWidth = st_.penWidth;
+  op.filled = op.ownFill = filled; op.fillColour = fillColour;
+  Add(std::move(op));
+}
+
+void Canvas::Arc(float x, float y, float r, float start, float end, int colour) {
+  AddArc("arc", x, y, r, start, end, colour, false, 0);
+}
+
+void Canvas::Sector(float x, float y, float r, float start, float end, int colour, int fillColour) {
+  AddArc("sector", x, y, r, start, end, colour, true, fillColour);
+}
+
 void Canvas::Text(float x, float y, float magH, float magV, int colour, const std::string& cp932) {
   if (Logging()) Log("text " + Num(x) + " " + Num(y) + " mx=" + Num(magH) + " my=" + Num(magV) + " c=" + std::to_string(colour) +
       " font=" + LogFont(st_.fontName) + " size=" + Num(st_.fontSize) + " bold=" + (st_.bold ? "1" : "0") +
@@ -290,6 +343,27 @@ void PaletteRgb(int colour, double* r, double* g, double* b) {
   *g = rgb[c][1] / 255.0;
   *b = rgb[c][2] / 255.0;
 }
+
+namespace {
+
+// Fills the current path (in the fill colour, or in the outline's own colour for a plain filled
+// circle) when the operation is filled, then strokes it in the outline colour (r, g, b).
+void FillThenStroke(cairo_t* cr, const DrawOp& op, double r, double g, double b) {
+  if (op.filled) {
+    if (op.ownFill) {
+      double fr, fg, fb;
+      PaletteRgb(op.fillColour, &fr, &fg, &fb);
+      cairo_set_source_rgb(cr, fr, fg, fb);
+    } else {
+      cairo_set_source_rgb(cr, r, g, b);
+    }
+    cairo_fill_preserve(cr);
+  }
+  cairo_set_source_rgb(cr, r, g, b);
+  cairo_stroke(cr);
+}
+
+}  // namespace
 
 void Canvas::Render(cairo_t* cr, double scale) const {
   cairo_save(cr);
@@ -343,18 +417,28 @@ void Canvas::Render(cairo_t* cr, double scale) const {
         cairo_arc(cr, op.x1, op.y1, op.x2, 0, 2 * M_PI);
         // A filled circle has its outline in the pen width too: the dots of a dotted arc are
         // circles of radius 0.5 drawn with a wide pen.
-        if (op.filled) cairo_fill_preserve(cr);
-        cairo_stroke(cr);
+        FillThenStroke(cr, op, r, g, b);
+        break;
+      case DrawOp::kArc:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        cairo_new_path(cr);
+        // Cairo's angles grow clockwise on a page whose y runs down, as the arc's fractions do.
+        if (op.filled) cairo_move_to(cr, op.x1, op.y1);
+        cairo_arc(cr, op.x1, op.y1, op.x2, 2 * M_PI * op.start, 2 * M_PI * op.end);
+        if (op.filled) cairo_close_path(cr);
+        FillThenStroke(cr, op, r, g, b);
         break;
       case DrawOp::kPoly:
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_source_rgb(cr, r, g, b);
+        cairo_new_path(cr);
         for (size_t i = 0; i < op.points.size(); ++i) {
           if (i == 0) cairo_move_to(cr, op.points[i].x, op.points[i].y);
           else cairo_line_to(cr, op.points[i].x, op.points[i].y);
         }
-        cairo_stroke(cr);
+        if (op.filled) cairo_close_path(cr);
+        FillThenStroke(cr, op, r, g, b);
         break;
       case DrawOp::kText:
         cairo_set_source_rgb(cr, r, g, b);

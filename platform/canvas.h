@@ -31,11 +31,13 @@ struct DrawState {
 };
 
 struct DrawOp {
-  enum Kind { kLine, kBox, kFill, kCircle, kPoly, kText } kind = kLine;
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle: x1,y1 centre, x2 radius
+  enum Kind { kLine, kBox, kFill, kCircle, kPoly, kArc, kText } kind = kLine;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle and arc: x1,y1 centre, x2 radius
   int colour = 0;
-  int fillColour = 0;       // kFill
-  bool filled = false;      // kCircle
+  int fillColour = 0;       // kFill; a filled circle, polygon or arc (a disc, a closed polygon, a sector)
+  bool filled = false;      // kCircle, kPoly (closed), kArc (a sector)
+  bool ownFill = false;     // kCircle, kPoly, kArc: filled with fillColour, outlined with colour
+  float start = 0, end = 0; // kArc: fractions of a turn, clockwise from the positive x direction
   float penWidth = 1;
   std::vector<Point> points;  // kPoly
   // kText
@@ -59,6 +61,17 @@ class Canvas {
   void Fill(float x1, float y1, float x2, float y2, int colour, int fillColour);
   void Circle(float x, float y, float r, int colour, bool filled);
   void Poly(const std::vector<Point>& pts, int colour);
+  // A closed polygon filled with `fillColour` and outlined in `colour`; fewer than three points
+  // draw nothing.
+  void FilledPoly(const std::vector<Point>& pts, int colour, int fillColour);
+  // A disc filled with `fillColour` and outlined in `colour` at the pen width; a radius of 0 or
+  // less draws nothing.
+  void Disc(float x, float y, float r, int colour, int fillColour);
+  // An arc about (x, y), clockwise on the screen from `start` to `end`, each a fraction of a full
+  // turn from the positive x direction; a radius of 0 or less draws nothing.
+  void Arc(float x, float y, float r, float start, float end, int colour);
+  // The same arc closed through the centre, filled with `fillColour` and outlined in `colour`.
+  void Sector(float x, float y, float r, float start, float end, int colour, int fillColour);
   // Text with the top-left corner of its first glyph cell at (x, y).
   void Text(float x, float y, float magH, float magV, int colour, const std::string& cp932);
 
@@ -92,6 +105,8 @@ class Canvas {
 
  private:
   void Add(DrawOp op);
+  void AddArc(const char* name, float x, float y, float r, float start, float end, int colour, bool filled,
+              int fillColour);
   void AddTwoPoint(DrawOp::Kind kind, const char* name, float x1, float y1, float x2, float y2, int colour,
                    int fillColour);
   bool Logging() const { return log_ || capture_; }

@@ -28,6 +28,14 @@ std::string Runtime::Inkey() {
   return std::string(1, k);
 }
 
+std::string Runtime::TypedKey() {
+  backend_->Service(*this, false);
+  if (keys_.empty()) return "";
+  char k = keys_.front();
+  keys_.pop_front();
+  return std::string(1, k);
+}
+
 void Runtime::Service() {
   ++step_;
   backend_->Service(*this, false);

@@ -47,6 +47,12 @@ class Runtime {
   void Fill(float x1, float y1, float x2, float y2, int c, int f) { canvas_.Fill(x1, y1, x2, y2, c, f); }
   void Circle(float x, float y, float r, int c, bool filled) { canvas_.Circle(x, y, r, c, filled); }
   void Poly(const std::vector<Point>& pts, int c) { canvas_.Poly(pts, c); }
+  void FilledPoly(const std::vector<Point>& pts, int c, int f) { canvas_.FilledPoly(pts, c, f); }
+  void Disc(float x, float y, float r, int c, int f) { canvas_.Disc(x, y, r, c, f); }
+  void Arc(float x, float y, float r, float start, float end, int c) { canvas_.Arc(x, y, r, start, end, c); }
+  void Sector(float x, float y, float r, float start, float end, int c, int f) {
+    canvas_.Sector(x, y, r, start, end, c, f);
+  }
   void Text(float x, float y, float h, float v, int c, const std::string& cp932) { canvas_.Text(x, y, h, v, c, cp932); }
   void SetFontName(const std::string& cp932) { canvas_.State().fontName = cp932; }
   void SetFontSize(float s) { canvas_.State().fontSize = s; }
@@ -58,6 +64,10 @@ class Runtime {
 
   // The next waiting key as a one-character text, or "" when none waits. Never blocks for long.
   std::string Inkey();
+  // The next key the pupil has already typed, or "" when none is queued: gives the window its
+  // turn but never waits, and never takes a key that a headless key script still holds for a
+  // later wait (emptying the keyboard must not swallow what the pupil types next).
+  std::string TypedKey();
   // Gives the backend its turn: present, take events. Called before every step of a loop.
   void Service();
   // Idles on the error screen until the window is closed; never returns.

@@ -79,6 +79,13 @@ const std::vector<std::pair<const char*, Draw>>& Shapes() {
          c.State().penWidth = 5;
          c.Poly({{104, 140}, {108, 128}, {116, 144}, {124, 100}, {132, 100}}, k);
        }},
+      {"bordered disc", [](pf::Canvas& c, int k) { c.State().penWidth = 3; c.Disc(180.5f, 160, 30.5f, k, k); }},
+      {"filled polygon", [](pf::Canvas& c, int k) {
+         c.State().penWidth = 3;
+         c.FilledPoly({{100, 200}, {150.5f, 90}, {220, 180.25f}, {180, 210}}, k, k);
+       }},
+      {"arc", [](pf::Canvas& c, int k) { c.State().penWidth = 4; c.Arc(200, 150, 50.5f, 0.9f, 0.3f, k); }},
+      {"sector", [](pf::Canvas& c, int k) { c.State().penWidth = 2; c.Sector(200.5f, 150, 45, 0.1f, 0.45f, k, k); }},
       {"text", [](pf::Canvas& c, int k) {
          c.State().fontName = J("ゴシック");
          c.State().bold = true;
@@ -129,6 +136,67 @@ TEST(CanvasLog, WritesOneLinePerOperation) {
   EXPECT_EQ(rt.GetDrawWidth(), 5) << "the pen width reads back as set";
 }
 
+TEST(CanvasLog, FilledShapesArcsAndSectors) {
+  Headless h;
+  pf::Runtime& rt = h.rt;
+  rt.SetDrawWidth(2);
+  rt.FilledPoly({{1, 2}, {30, 4}, {5.5f, 60}}, 0, 13);
+  rt.Disc(100, 200, 12.5f, 5, 11);
+  rt.Arc(300, 400, 50, 0.75f, 0.25f, 3);
+  rt.Sector(300, 400, 50, 0, 0.125f, 7, 13);
+  // Nothing to draw: no line in the log, nothing on the page, no error.
+  rt.FilledPoly({{1, 2}, {3, 4}}, 0, 13);
+  rt.Disc(100, 200, 0, 5, 11);
+  rt.Arc(300, 400, -1, 0, 0.5f, 3);
+  rt.Sector(300, 400, 0, 0, 0.5f, 3, 4);
+  std::vector<std::string> want = {
+      "poly c=0 f=13 w=2 1,2 30,4 5.5,60",
+      "circle 100 200 12.5 c=5 fill=1 f=11 w=2",
+      "arc 300 400 50 0.75 0.25 c=3 w=2",
+      "sector 300 400 50 0 0.125 c=7 f=13 w=2",
+  };
+  EXPECT_EQ(h.LogLines(), want);
+  EXPECT_EQ(rt.canvas().LiveOps(), 4u);
+}
+
+TEST(CanvasShapes, FillInsideAndOutlineAtThePenWidth) {
+  const uint32_t yellow = 0xFFE600, blue = 0x0000E6, lightBlue = 0x78C8FF, white = 0xFFFFFF;
+  pf::Canvas c;
+  c.State().penWidth = 6;
+  c.Disc(200, 200, 50, 5, 13);
+  c.FilledPoly({{400, 100}, {600, 100}, {600, 300}, {400, 300}}, 5, 11);
+  Pixels p = Render(c);
+  EXPECT_EQ(p.At(200, 200), yellow) << "the disc's inside";
+  EXPECT_EQ(p.At(200, 151), blue) << "its rim, 3 units inside the radius";
+  EXPECT_EQ(p.At(200, 248), blue);
+  EXPECT_EQ(p.At(200, 145), white) << "outside the pen";
+  EXPECT_EQ(p.At(500, 200), lightBlue) << "the polygon's inside";
+  EXPECT_EQ(p.At(500, 101), blue) << "its closing edges are drawn too";
+  EXPECT_EQ(p.At(401, 200), blue);
+  EXPECT_EQ(p.At(500, 95), white);
+}
+
+TEST(CanvasShapes, ArcsRunClockwiseFromThePositiveX) {
+  // From 0 to a quarter turn, clockwise on the screen: the lower right quarter.
+  const uint32_t red = 0xD20000, yellow = 0xFFE600, white = 0xFFFFFF;
+  pf::Canvas c;
+  c.State().penWidth = 4;
+  c.Arc(200, 200, 50, 0, 0.25f, 3);
+  c.Sector(600, 200, 50, 0.5f, 0.75f, 3, 13);  // the upper left quarter
+  c.Arc(1000, 200, 50, 0.75f, 0.25f, 3);       // past a full turn: the right half
+  Pixels p = Render(c);
+  const int d = 35;  // 50 / sqrt 2
+  EXPECT_EQ(p.At(200 + d, 200 + d), red);
+  EXPECT_EQ(p.At(200 + d, 200 - d), white);
+  EXPECT_EQ(p.At(200 - d, 200 + d), white);
+  EXPECT_EQ(p.At(600 - 20, 200 - 20), yellow) << "the sector's inside";
+  EXPECT_EQ(p.At(600 + 20, 200 + 20), white);
+  EXPECT_EQ(p.At(600 - 30, 200), red) << "closed through the centre";
+  EXPECT_EQ(p.At(1000 + d, 200 - d), red);
+  EXPECT_EQ(p.At(1000 + d, 200 + d), red);
+  EXPECT_EQ(p.At(1000 - d, 200 - d), white);
+}
+
 TEST(CanvasErase, AShapeDrawnAgainInWhiteLeavesNoTrace) {
   pf::LoadFonts();
   for (double scale : {1.0, 1.37}) {
@@ -141,6 +209,17 @@ TEST(CanvasErase, AShapeDrawnAgainInWhiteLeavesNoTrace) {
       draw(c, 15);
       EXPECT_EQ(Differences(Render(c, scale), white), 0) << name << " at scale " << scale;
     }
+  }
+}
+
+TEST(CanvasErase, ACoveringFillDropsEveryShapeWithoutAFringe) {
+  for (const auto& [name, draw] : Shapes()) {
+    pf::Canvas c, ref;
+    draw(c, 0);
+    c.Fill(20, 20, 700, 500, 15, 15);
+    ref.Fill(20, 20, 700, 500, 15, 15);
+    EXPECT_EQ(c.LiveOps(), 1u) << name;
+    EXPECT_EQ(Differences(Render(c, 1.37), Render(ref, 1.37)), 0) << name;
   }
 }
 

@@ -44,6 +44,19 @@ TEST(KeyScript, CloseEndsTheRunAtTheNextService) {
   EXPECT_THROW(h.rt.Service(), pf::WindowClosed);
 }
 
+TEST(KeyScript, ATypedKeyReadTakesOnlyWhatIsQueued) {
+  // Emptying the keyboard takes the keys already typed, never one the script keeps for a wait.
+  Headless h("7{enter}");
+  h.rt.PushKey('4');
+  h.rt.PushKey('5');
+  EXPECT_EQ(h.rt.TypedKey(), "4");
+  EXPECT_EQ(h.rt.TypedKey(), "5");
+  EXPECT_EQ(h.rt.TypedKey(), "") << "nothing queued: the script's next key stays";
+  EXPECT_EQ(h.rt.Inkey(), "7") << "the next wait gets it";
+  EXPECT_EQ(h.rt.Inkey(), "\r");
+  EXPECT_EQ(h.rt.TypedKey(), "") << "at the end of the script: nothing read, no error";
+}
+
 TEST(KeyScript, RejectsUnknownNames) {
   for (const char* bad : {"{enter", "{return}", "a{}b", "{ENTER}"}) {
     pf::HeadlessBackend b;
