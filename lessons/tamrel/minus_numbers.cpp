@@ -8,8 +8,8 @@ namespace {
 
 using TamrelItem = void (*)(TamrelState&);
 
-// An item not built yet (nullptr) returns to the menu at once.
-const TamrelItem kItems[] = {ShowSubtractionTable, nullptr, nullptr, ExplainPositiveNegative, ExplainIntegers};
+const TamrelItem kItems[] = {ShowSubtractionTable, ShowLowestTemperatures, ThermometerDrill, ExplainPositiveNegative,
+                             ExplainIntegers};
 
 }  // namespace
 
@@ -20,7 +20,5 @@ void ShowMinusNumbersAims(TamrelState& s) { ShowAimsPage(s, {"-のついた数�
 void MinusNumbersEntry(TamrelState& s) {
   ShowMinusNumbersAims(s);
   RunItemMenu(s, "①P17Q　②P19Q　③温度計　④正負説明　⑤整数説明　⑥終了", s.A, 6,
-              [&s](int k) {
-                if (kItems[k - 1]) kItems[k - 1](s);
-              });
+              [&s](int k) { kItems[k - 1](s); });
 }

@@ -8,8 +8,8 @@ namespace {
 
 using TamrelItem = void (*)(TamrelState&);
 
-// An item not built yet (nullptr) returns to the menu at once.
-const TamrelItem kItems[] = {nullptr, nullptr, ShowIncomeExample, nullptr, ShowEastWestMovement, ShowTimeBeforeAndAfter,
+const TamrelItem kItems[] = {ShowElevationExample,   ShowElevationProfileAnswer,  ShowIncomeExample,
+                             TemperatureChangeDrill, ShowEastWestMovement,        ShowTimeBeforeAndAfter,
                              ShowDifferenceFromReference, ShowOppositeWordRestatements};
 
 }  // namespace
@@ -22,7 +22,5 @@ void OppositeQuantitiesEntry(TamrelState& s) {
   ClearWorkArea(s);
   ShowOppositeQuantitiesAims(s);
   RunItemMenu(s, "①標高　②問3　③収入　④温度　⑤移動　⑥時間　⑦基準との違い　⑧言い換え　⑨終了", s.A, 9,
-              [&s](int k) {
-                if (kItems[k - 1]) kItems[k - 1](s);
-              });
+              [&s](int k) { kItems[k - 1](s); });
 }
