@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/fonts.h"
 #include "platform/text.h"
@@ -159,33 +160,114 @@ Canvas::Damage Canvas::TakeDamage() {
   return d;
 }
 
+namespace {
+
+// The grid of the fill index: cells of 64 units over the area, the outer ones also holding what
+// lies beyond its edges.
+constexpr float kCell = 64;
+constexpr int kCols = static_cast<int>(kAreaWidth / kCell) + 1;
+constexpr int kRows = static_cast<int>(kAreaHeight / kCell) + 1;
+
+int CellOf(float v, int count) {
+  if (!(v > 0)) return 0;  // NaN too
+  if (v >= count * kCell) return count - 1;
+  return static_cast<int>(v / kCell);
+}
+int CellCol(float x) { return CellOf(x, kCols); }
+int CellRow(float y) { return CellOf(y, kRows); }
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h;
+}
+uint64_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+// A hash of exactly what SameGeometry compares.
+uint64_t GeometryHash(const DrawOp& op) {
+  uint64_t h = static_cast<uint64_t>(op.kind);
+  for (float f : {op.x1, op.y1, op.x2, op.y2, op.penWidth}) h = Mix(h, Bits(f));
+  switch (op.kind) {
+    case DrawOp::kCircle: return Mix(h, op.filled);
+    case DrawOp::kArc: return Mix(Mix(Mix(h, op.filled), Bits(op.start)), Bits(op.end));
+    case DrawOp::kPoly:
+      h = Mix(h, op.filled);
+      for (const Point& p : op.points) h = Mix(Mix(h, Bits(p.x)), Bits(p.y));
+      return h;
+    case DrawOp::kText:
+      h = Mix(h, std::hash<std::string>()(op.text));
+      for (float f : {op.magH, op.magV, op.fontSize}) h = Mix(h, Bits(f));
+      return Mix(Mix(Mix(h, std::hash<std::string>()(op.fontName)), op.bold), op.italic);
+    default: return h;
+  }
+}
+
+}  // namespace
+
+void Canvas::Index(uint32_t i) {
+  const DrawOp& op = ops_[i];
+  byGeometry_[GeometryHash(op)].push_back(i);
+  float x0, y0, x1, y1;
+  PaintedBounds(op, &x0, &y0, &x1, &y1);
+  cells_[CellRow(y0) * kCols + CellCol(x0)].push_back(i);
+}
+
+void Canvas::Reindex() {
+  byGeometry_.clear();
+  cells_.assign(kCols * kRows, {});
+  for (uint32_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].live) Index(i);
+}
+
 void Canvas::Add(DrawOp op) {
   // Nothing of an operation wholly outside the area can show: it costs no more than this test.
   float bx0, by0, bx1, by1;
   Bounds(op, &bx0, &by0, &bx1, &by1);
   if (bx1 < 0 || by1 < 0 || bx0 > kAreaWidth || by0 > kAreaHeight) return;
+  if (cells_.empty()) cells_.assign(kCols * kRows, {});
   ++generation_;
   Touch(bx0, by0, bx1, by1);
-  float nx0 = 0, ny0 = 0, nx1 = 0, ny1 = 0;
-  bool covers = op.kind == DrawOp::kFill;
-  if (covers) PaintedBounds(op, &nx0, &ny0, &nx1, &ny1);
-  for (DrawOp& old : ops_) {
+  auto drop = [&](DrawOp& old) {
+    old.live = false;
+    ++dead_;
+    float x0, y0, x1, y1;
+    Bounds(old, &x0, &y0, &x1, &y1);
+    Touch(x0, y0, x1, y1);
+  };
+  // What the new one repaints in place goes; the entry keeps only the live ones of other shapes.
+  std::vector<uint32_t>& same = byGeometry_[GeometryHash(op)];
+  size_t kept = 0;
+  for (uint32_t i : same) {
+    DrawOp& old = ops_[i];
     if (!old.live) continue;
-    bool gone = SameGeometry(old, op);
-    if (!gone && covers) {
-      float x0, y0, x1, y1;
-      PaintedBounds(old, &x0, &y0, &x1, &y1);
-      gone = x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1;
-    }
-    if (gone) {
-      old.live = false;
-      ++dead_;
-      float x0, y0, x1, y1;
-      Bounds(old, &x0, &y0, &x1, &y1);
-      Touch(x0, y0, x1, y1);
-    }
+    if (SameGeometry(old, op)) drop(old);
+    else same[kept++] = i;
+  }
+  same.resize(kept);
+  // A filled box drops all that it covers.
+  if (op.kind == DrawOp::kFill) {
+    float nx0, ny0, nx1, ny1;
+    PaintedBounds(op, &nx0, &ny0, &nx1, &ny1);
+    for (int row = CellRow(ny0); row <= CellRow(ny1); ++row)
+      for (int col = CellCol(nx0); col <= CellCol(nx1); ++col) {
+        std::vector<uint32_t>& cell = cells_[row * kCols + col];
+        size_t live = 0;
+        for (uint32_t i : cell) {
+          DrawOp& old = ops_[i];
+          if (!old.live) continue;
+          float x0, y0, x1, y1;
+          PaintedBounds(old, &x0, &y0, &x1, &y1);
+          if (x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1) drop(old);
+          else cell[live++] = i;
+        }
+        cell.resize(live);
+      }
   }
   ops_.push_back(std::move(op));
+  Index(static_cast<uint32_t>(ops_.size() - 1));
   if (dead_ > 256 && dead_ * 2 > ops_.size()) {
     std::vector<DrawOp> keep;
     keep.reserve(ops_.size() - dead_);
@@ -193,12 +275,15 @@ void Canvas::Add(DrawOp op) {
       if (o.live) keep.push_back(std::move(o));
     ops_.swap(keep);
     dead_ = 0;
+    Reindex();
   }
 }
 
 void Canvas::Clear() {
   Log("cls");
   ops_.clear();
+  byGeometry_.clear();
+  cells_.clear();
   ground_ = 0;
   dead_ = 0;
   ++generation_;
@@ -372,13 +457,28 @@ void Canvas::Render(cairo_t* cr, double scale) const {
   // Nothing outside the area: not the page's white either, so a window keeps its margins.
   cairo_rectangle(cr, 0, 0, kAreaWidth, kAreaHeight);
   cairo_clip(cr);
-  PaletteRgb(ground_, &r, &g, &b);
-  cairo_set_source_rgb(cr, r, g, b);
-  cairo_paint(cr);
-  // Only what meets the part being repainted is drawn.
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-  for (const DrawOp& op : ops_) {
+  // A page is erased by a filled box over all of it: what lies under the last such box is never
+  // seen, so drawing starts there (at twice the size a page costs three whole paints otherwise).
+  size_t first = ops_.size();
+  while (first > 0) {
+    const DrawOp& op = ops_[first - 1];
+    if (op.live && op.kind == DrawOp::kFill && std::fmin(op.x1, op.x2) <= cx0 && std::fmin(op.y1, op.y2) <= cy0 &&
+        std::fmax(op.x1, op.x2) >= cx1 && std::fmax(op.y1, op.y2) >= cy1)
+      break;
+    --first;
+  }
+  if (first == 0) {
+    PaletteRgb(ground_, &r, &g, &b);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_paint(cr);
+  } else {
+    --first;
+  }
+  // Only what meets the part being repainted is drawn.
+  for (size_t i = first; i < ops_.size(); ++i) {
+    const DrawOp& op = ops_[i];
     if (!op.live) continue;
     float x0, y0, x1, y1;
     Bounds(op, &x0, &y0, &x1, &y1);

@@ -7,7 +7,9 @@
 // redrawing in colour 15 leaves no fringe and the list stays small however long a pupil works.
 #include <cstdio>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -119,6 +121,15 @@ class Canvas {
   int ground_ = 15;
   std::vector<DrawOp> ops_;
   size_t dead_ = 0;
+  // Indexes of the display list, so that adding an operation costs about the same on a full page
+  // as on an empty one: the operations by their exact geometry (what a repaint in place
+  // replaces), and by the grid cell that holds the top-left corner of what each paints (all that
+  // a fill covers has its corner in a cell the fill meets). Entries of dead operations are
+  // dropped when met, and both are rebuilt when the list is compacted.
+  std::unordered_map<uint64_t, std::vector<uint32_t>> byGeometry_;
+  std::vector<std::vector<uint32_t>> cells_;
+  void Index(uint32_t i);
+  void Reindex();
   std::FILE* log_ = nullptr;
   bool capture_ = false;
   std::string captured_;

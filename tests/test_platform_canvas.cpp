@@ -260,6 +260,46 @@ TEST(CanvasErase, KeepsThePaintingOrderOfOverlappingShapes) {
   EXPECT_EQ(c.LiveOps(), 1u);
 }
 
+TEST(CanvasErase, AFillOverPartOfAFieldOfDotsDropsExactlyTheDotsItCovers) {
+  // A field of dots as the dotted arcs and graphs leave, over cell edges of any index.
+  pf::Canvas c, ref;
+  c.State().penWidth = ref.State().penWidth = 4;
+  for (int y = 60; y < 880; y += 7)
+    for (int x = 10; x < 1430; x += 9) c.Circle(x + 0.5f, y, 0.5f, 0, true);
+  const size_t dots = c.LiveOps();
+  // A dot is covered when its painted disc (radius 0.5 + 2) lies inside the fill's (edge +- 1.5).
+  const float fx0 = 301, fy0 = 203, fx1 = 777, fy1 = 611;
+  size_t covered = 0;
+  for (int y = 60; y < 880; y += 7)
+    for (int x = 10; x < 1430; x += 9) {
+      bool in = x + 0.5f - 2.5f >= fx0 - 1.5f && x + 0.5f + 2.5f <= fx1 + 1.5f && y - 2.5f >= fy0 - 1.5f &&
+                y + 2.5f <= fy1 + 1.5f;
+      covered += in;
+      if (!in) ref.Circle(x + 0.5f, y, 0.5f, 0, true);
+    }
+  c.State().penWidth = ref.State().penWidth = 3;
+  c.Fill(fx0, fy0, fx1, fy1, 0, 13);
+  ref.Fill(fx0, fy0, fx1, fy1, 0, 13);
+  EXPECT_EQ(c.LiveOps(), dots - covered + 1);
+  EXPECT_EQ(ref.LiveOps(), c.LiveOps());
+  EXPECT_EQ(Differences(Render(c), Render(ref)), 0);
+}
+
+TEST(CanvasErase, AShapeDrawnAgainInPlaceReplacesTheOldOneInPaintingOrder) {
+  // A red disc under a blue one: drawn again in place, the red one now lies on top.
+  pf::Canvas c;
+  c.Circle(200, 200, 40, 3, true);
+  c.Circle(230, 200, 40, 5, true);
+  c.Circle(200, 200, 40, 3, true);
+  EXPECT_EQ(c.LiveOps(), 2u);
+  EXPECT_EQ(Render(c).At(225, 200), 0xD20000u);
+  // Many shapes later, the same holds: the index finds the old one however long the page is.
+  for (int i = 0; i < 3000; ++i) c.Line(10, 60 + i * 0.25f, 1400, 60 + i * 0.25f, i % 15);
+  c.Circle(230, 200, 40, 5, true);
+  EXPECT_EQ(c.LiveOps(), 3002u);
+  EXPECT_EQ(Render(c).At(225, 200), 0x0000E6u);
+}
+
 TEST(CanvasErase, TheBlinkingCursorKeepsThePageSmall) {
   pf::Canvas c;
   for (int i = 0; i < 10000; ++i) {
