@@ -10,4 +10,6 @@ struct BenchPage {
 inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit1NumberLine", "orvane", "1{enter}1{enter}{enter}{right}{enter}{right}{right}{enter}"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},
+    {"TamrelUnit1SubtractionTable", "tamrel", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    {"TamrelUnit2TemperatureDrill", "tamrel", "2{enter}4{enter}xx1{enter}x"},
 };
