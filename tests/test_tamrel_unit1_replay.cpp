@@ -1,11 +1,9 @@
 // Tamrel unit 1 end to end: the whole program from start-up, the unit chosen in the main menu and
 // each item in the unit's item menu, checked on the draw log at the moments that matter.
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "render/say.h"
-#include "tests/replay_moments.h"
+#include "tests/tamrel_replay.h"
 
 namespace {
 
@@ -17,17 +15,6 @@ const std::string kExplanationErase = "fill 0 0 1320 1300 c=15 f=15";
 
 Replay Unit1(const std::string& keys) { return Waiting("tamrel", kUnit + keys); }
 
-// A table cell as the cell routine draws it at pen `pen`: its box, then its centred text.
-Moment C(float x, float y, const CellStyle& style, const std::string& cp932, float pen) {
-  Orvane h;
-  h.rt.SetDrawWidth(pen);
-  Cell(h.s, x, y, style, cp932);
-  std::ostringstream what;
-  what << "cell at " << x << "," << y;
-  return {h.LogLines(), "", what.str()};
-}
-Moment C(float x, float y, const CellStyle& style, const char* utf8, float pen) { return C(x, y, style, pf::J(utf8), pen); }
-
 }  // namespace
 
 TEST(TamrelUnit1Replay, AimsPageStandsOnTheMenusBlankWindowAndTheMenuTakesOnlyOneToSix) {
@@ -38,8 +25,8 @@ TEST(TamrelUnit1Replay, AimsPageStandsOnTheMenusBlankWindowAndTheMenuTakesOnlyOn
   const int aims = Find(r.lines, T(44, 240, 3, "<めあて>"), 0);
   EXPECT_LT(blank, aims);
   for (int i = blank + 1; i < aims; ++i) EXPECT_NE(r.lines[i].substr(0, 5), "fill ") << r.lines[i];
-  ExpectInOrder(r.lines, {T(44, 240, 3, "<めあて>"), TAnyPen(84, 305, 0, "-のついた数は、どんなことを表しているか考えよう。"),
-                          L(kItemLine)});
+  ExpectInOrder(r.lines, {T(44, 240, 3, "<めあて>"),
+                          TAnyPen(84, 305, 0, "-のついた数は、どんなことを表しているか考えよう。"), L(kItemLine)});
   EXPECT_EQ(Count(r.lines, kItemLine), 7u);  // six refusals (a zero denominator counts as 0)
   EXPECT_EQ(Count(r.lines, kMainMenu), 2u);  // 12/2 is 6: back to the main menu
   EXPECT_GT(Last(r.lines, kMainMenu), Last(r.lines, kItemLine));
@@ -53,39 +40,27 @@ TEST(TamrelUnit1Replay, AimsPageStandsOnTheMenusBlankWindowAndTheMenuTakesOnlyOn
 TEST(TamrelUnit1Replay, EveryItemReturnsToTheItemMenuOverItsLastPage) {
   // Enough keys for every wait of every item; the next-step prompts take a 1.
   const std::string all = Repeat("x", 48);
-  const struct {
-    const char* item;
-    std::string keys;
-    Moment last;
-  } items[] = {
-      {"1", all, T(94, 80, 3, "身のまわりからさがそう。")},
-      {"2", Repeat("x", 7), T(94, 185, 5, "17℃")},
-      {"3", "xx1{enter}x", TAnyPen(After(After(After(44, "問1"), "(1)"), "-5.5℃ "), 400, 0, "(2)")},
-      {"4", Repeat("x", 3), TAnyPen(44, 438, 0, "+10=10")},
-      {"5", Repeat("x", 10), T(After(After(44, "問2 負の小数…"), "-2.7 "), 440, 0, "負の分数…")},
-  };
-  std::string keys;
-  std::vector<Moment> moments;
-  for (const auto& item : items) {
-    keys += std::string(item.item) + "{enter}" + item.keys;
-    moments.push_back(item.last);
-    moments.push_back(L(kItemLine));
-  }
-  const Replay r = Unit1(keys + "6{enter}");
-  ExpectInOrder(r.lines, moments);
-  EXPECT_EQ(Count(r.lines, kMainMenu), 2u);
+  EveryItemInTurn("1",
+                  {
+                      {"1", all, T(94, 80, 3, "身のまわりからさがそう。")},
+                      {"2", Repeat("x", 7), T(94, 185, 5, "17℃")},
+                      {"3", "xx1{enter}x", TAnyPen(After(After(After(44, "問1"), "(1)"), "-5.5℃ "), 400, 0, "(2)")},
+                      {"4", Repeat("x", 3), TAnyPen(44, 438, 0, "+10=10")},
+                      {"5", Repeat("x", 10), T(After(After(44, "問2 負の小数…"), "-2.7 "), 440, 0, "負の分数…")},
+                  },
+                  "6");
 }
 
 TEST(TamrelUnit1Replay, SubtractionTableFillsOnlyTheLowerTriangleAndEndsAfter48Keys) {
   const Replay r = Unit1("1{enter}" + Repeat("x", 48));
-  const int grid = ExpectInOrder(r.lines, {L(kWholeWindow + " w=5"), T(40, 180, 0, "表を完成させよう。"),
-                                           C(480, 150, {120, 90, 3, 15, 5}, "a-b", 3),
-                                           C(600, 150, {540, 45, 3, 11, 0}, "ひ く 数 b", 3),
-                                           C(480, 240, {60, 45, 13, 13, 0}, "", 3), C(480, 285, {60, 45, 13, 13, 0}, "ひ", 3),
-                                           C(480, 510, {60, 45, 13, 13, 0}, "a", 3), C(480, 600, {60, 45, 13, 13, 0}, "", 3),
-                                           L("box 480 240 540 645 c=3 w=3"), C(600, 195, {60, 45, 3, 11, 0}, "1", 3),
-                                           C(1080, 195, {60, 45, 3, 11, 0}, "9", 3), C(540, 240, {60, 45, 3, 13, 0}, "1", 3),
-                                           C(540, 600, {60, 45, 3, 13, 0}, "9", 3), C(600, 240, {60, 45, 3, 15, 0}, "", 3)});
+  const int grid = ExpectInOrder(
+      r.lines, {L(kWholeWindow + " w=5"), T(40, 180, 0, "表を完成させよう。"),
+                C(480, 150, {120, 90, 3, 15, 5}, "a-b", 3), C(600, 150, {540, 45, 3, 11, 0}, "ひ く 数 b", 3),
+                C(480, 240, {60, 45, 13, 13, 0}, "", 3), C(480, 285, {60, 45, 13, 13, 0}, "ひ", 3),
+                C(480, 510, {60, 45, 13, 13, 0}, "a", 3), C(480, 600, {60, 45, 13, 13, 0}, "", 3),
+                L("box 480 240 540 645 c=3 w=3"), C(600, 195, {60, 45, 3, 11, 0}, "1", 3),
+                C(1080, 195, {60, 45, 3, 11, 0}, "9", 3), C(540, 240, {60, 45, 3, 13, 0}, "1", 3),
+                C(540, 600, {60, 45, 3, 13, 0}, "9", 3), C(600, 240, {60, 45, 3, 15, 0}, "", 3)});
   // The empty body: 81 cells; then one refill per key, row by row, each after its key.
   const int lastEmpty = FirstAfter(r.lines, "fill 1080 600 1140 645 c=3 f=15 w=3", grid);
   EXPECT_GT(lastEmpty, grid);
@@ -106,8 +81,8 @@ TEST(TamrelUnit1Replay, SubtractionTableFillsOnlyTheLowerTriangleAndEndsAfter48K
     }
   ExpectInOrder(r.lines,
                 {L(kKeyWaitBox), T(40, 230, 0, "残りはどんな数が入るの？"), L(kKeyWaitBox), T(40, 30, 3, "Q "),
-                 T(94, 30, 5, "0より小さい数をどう表せばよいだろう。"), L(kKeyWaitBox), T(94, 80, 3, "身のまわりからさがそう。"),
-                 L(kItemLine)},
+                 T(94, 30, 5, "0より小さい数をどう表せばよいだろう。"), L(kKeyWaitBox),
+                 T(94, 80, 3, "身のまわりからさがそう。"), L(kItemLine)},
                 filled);
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 48u);
   // One key fewer leaves the last text undrawn.
@@ -126,9 +101,9 @@ TEST(TamrelUnit1Replay, LowestTemperaturesReadBothThermometersAndBandTheDifferen
                 C(244, 450, city, "名古屋 3", 3), C(40, 600, city, "鹿児島 4", 3), C(244, 600, city, "那覇 14", 3),
                 // A: the pen the table left
                 L("fill 760 100 872 670 c=13 f=12 w=3"), L("circle 816 622 32 c=15 fill=1 f=5 w=3"),
-                L("fill 800 590 832 622 c=5 f=5 w=3"), L("line 768 140 864 140 c=15 w=5"), L("line 784 155 848 155 c=15 w=5"),
-                L("line 768 590 864 590 c=15 w=5"), L("fill 800 110 832 590 c=14 f=14 w=5"), T(882, 115, 0, "15℃"),
-                TAnyPen(882, 565, 0, "-15"),
+                L("fill 800 590 832 622 c=5 f=5 w=3"), L("line 768 140 864 140 c=15 w=5"),
+                L("line 784 155 848 155 c=15 w=5"), L("line 768 590 864 590 c=15 w=5"),
+                L("fill 800 110 832 590 c=14 f=14 w=5"), T(882, 115, 0, "15℃"), TAnyPen(882, 565, 0, "-15"),
                 // B: 120 right of A's board, the pen A left
                 L("fill 992 100 1104 670 c=13 f=12 w=5"), L("circle 1048 622 32 c=15 fill=1 f=5 w=5"),
                 L("fill 1032 110 1064 590 c=14 f=14 w=5"), T(40, 15, 3, "Q1 ")});
@@ -149,23 +124,23 @@ TEST(TamrelUnit1Replay, LowestTemperaturesReadBothThermometersAndBandTheDifferen
 
 TEST(TamrelUnit1Replay, VerticalScaleHasItsTicksLabelsAndArrowsPointingAwayFromZero) {
   const Replay r = Unit1("4{enter}" + Repeat("x", 3));
-  const int page = ExpectInOrder(r.lines, {L(kExplanationErase), L("line 1104 648 1104 -16 c=0 w=5"),
-                                           L("line 1080 616 1128 616 c=0 w=5"), L("line 1080 36 1128 36 c=0 w=5"),
-                                           L("line 1064 616 1144 616 c=0 w=5"), L("line 1064 16 1144 16 c=0 w=5"),
-                                           L("line 1008 516 1200 516 c=0 w=5"), TAnyPen(880, 496, 5, "-10"),
-                                           L("line 1008 316 1200 316 c=0 w=5"), T(880, 296, 5, "  0"),
-                                           L("line 1008 116 1200 116 c=0 w=5"), TAnyPen(880, 96, 5, "+10"),
-                                           // the head of each arrow at its end away from zero
-                                           L("line 858 346 858 606 c=3 w=10"), L("line 866 590 858 606 c=3 w=10"),
-                                           L("line 858 296 858 36 c=3 w=10"), L("line 850 52 858 36 c=3 w=10"),
-                                           T(770, 60, 3, "正"), T(770, 152, 3, "数"), T(770, 296, 3, "0"),
-                                           T(770, 428, 3, "負"), T(770, 520, 3, "数"), T(88, 18, 5, "<正の数・負の数>")});
+  const int page = ExpectInOrder(
+      r.lines,
+      {L(kExplanationErase), L("line 1104 648 1104 -16 c=0 w=5"), L("line 1080 616 1128 616 c=0 w=5"),
+       L("line 1080 36 1128 36 c=0 w=5"), L("line 1064 616 1144 616 c=0 w=5"), L("line 1064 16 1144 16 c=0 w=5"),
+       L("line 1008 516 1200 516 c=0 w=5"), TAnyPen(880, 496, 5, "-10"), L("line 1008 316 1200 316 c=0 w=5"),
+       T(880, 296, 5, "  0"), L("line 1008 116 1200 116 c=0 w=5"), TAnyPen(880, 96, 5, "+10"),
+       // the head of each arrow at its end away from zero
+       L("line 858 346 858 606 c=3 w=10"), L("line 866 590 858 606 c=3 w=10"), L("line 858 296 858 36 c=3 w=10"),
+       L("line 850 52 858 36 c=3 w=10"), T(770, 60, 3, "正"), T(770, 152, 3, "数"), T(770, 296, 3, "0"),
+       T(770, 428, 3, "負"), T(770, 520, 3, "数"), T(88, 18, 5, "<正の数・負の数>")});
   EXPECT_EQ(Count(r.lines, "line 1080 "), 30u);
   EXPECT_EQ(Count(r.lines, "line 1064 "), 7u);
   // The labels of the long lines end at one x.
   EXPECT_EQ(After(880, "  0"), After(880, "-10"));
-  ExpectInOrder(r.lines, {L(kKeyWaitBox), T(44, 78, 3, "正の数"), L(kKeyWaitBox), T(44, 228, 3, "正の符号"),
-                          L(kKeyWaitBox), T(44, 378, 3, "+10と10は同じ数"), TAnyPen(44, 438, 0, "+10=10"), L(kItemLine)},
+  ExpectInOrder(r.lines,
+                {L(kKeyWaitBox), T(44, 78, 3, "正の数"), L(kKeyWaitBox), T(44, 228, 3, "正の符号"), L(kKeyWaitBox),
+                 T(44, 378, 3, "+10と10は同じ数"), TAnyPen(44, 438, 0, "+10=10"), L(kItemLine)},
                 page);
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 3u);
 }
@@ -173,16 +148,16 @@ TEST(TamrelUnit1Replay, VerticalScaleHasItsTicksLabelsAndArrowsPointingAwayFromZ
 TEST(TamrelUnit1Replay, IntegersLineJoinsItsHalvesAtE348WithTheArrowsAroundZero) {
   const Replay r = Unit1("5{enter}" + Repeat("x", 10));
   EXPECT_EQ(After(44, "…,-3,-2,-1,"), 348);
-  ExpectInOrder(r.lines,
-                {L(kExplanationErase), T(88, 30, 5, "<整数>"), L(kKeyWaitBox),
-                 // the negative half in the background colour first: only 0,1,2,3,… shows, at its final place
-                 TAnyPen(44, 90, 15, "…,-3,-2,-1,"), T(348, 90, 0, "0,1,2,3,…"), L(kKeyWaitBox),
-                 TAnyPen(44, 90, 0, "…,-3,-2,-1,"), L(kKeyWaitBox), L("line 318 150 44 150 c=9 w=10"),
-                 L("line 60 142 44 150 c=9 w=10"), L(kKeyWaitBox), T(132, 160, 3, "負の整数"), L(kKeyWaitBox),
-                 L("line 408 150 648 150 c=9 w=10"), L("line 632 158 648 150 c=9 w=10"), L(kKeyWaitBox),
-                 T(408, 160, 3, "正の整数"), L(kKeyWaitBox), T(544, 160, 7, "(自然数)"), L(kKeyWaitBox),
-                 T(88, 250, 3, "整数＝｛負の整数,0,正の整数｝"), L(kKeyWaitBox), T(40, 350, 7, "教科書P20 問2 をしなさい。"),
-                 L(kKeyWaitBox), T(44, 440, 3, "問2 "), TAnyPen(After(44, "問2 負の小数…"), 440, 5, "-2.7 "),
-                 TAnyPen(After(44, "問2 負の小数…-2.7 負の分数…"), 440, 5, "-ﾀ3/7ﾀ"), L(kItemLine)});
+  ExpectInOrder(r.lines, {L(kExplanationErase), T(88, 30, 5, "<整数>"), L(kKeyWaitBox),
+                          // the negative half in the background colour first: only 0,1,2,3,… shows, at its final place
+                          TAnyPen(44, 90, 15, "…,-3,-2,-1,"), T(348, 90, 0, "0,1,2,3,…"), L(kKeyWaitBox),
+                          TAnyPen(44, 90, 0, "…,-3,-2,-1,"), L(kKeyWaitBox), L("line 318 150 44 150 c=9 w=10"),
+                          L("line 60 142 44 150 c=9 w=10"), L(kKeyWaitBox), T(132, 160, 3, "負の整数"), L(kKeyWaitBox),
+                          L("line 408 150 648 150 c=9 w=10"), L("line 632 158 648 150 c=9 w=10"), L(kKeyWaitBox),
+                          T(408, 160, 3, "正の整数"), L(kKeyWaitBox), T(544, 160, 7, "(自然数)"), L(kKeyWaitBox),
+                          T(88, 250, 3, "整数＝｛負の整数,0,正の整数｝"), L(kKeyWaitBox),
+                          T(40, 350, 7, "教科書P20 問2 をしなさい。"), L(kKeyWaitBox), T(44, 440, 3, "問2 "),
+                          TAnyPen(After(44, "問2 負の小数…"), 440, 5, "-2.7 "),
+                          TAnyPen(After(44, "問2 負の小数…-2.7 負の分数…"), 440, 5, "-ﾀ3/7ﾀ"), L(kItemLine)});
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 10u);
 }

@@ -46,11 +46,11 @@ TEST(TamrelThermometerDrill, ThermometerIsDrawnInItsOrderWithTheTubeOverTheScale
   const auto lines = h.LogLines();
   const int tube = ExpectInOrder(
       lines, {L("fill 600 10 947 630 c=13 f=12 w=7"), L("circle 776 582 32 c=15 fill=1 f=5 w=7"),
-              L("fill 768 550 784 582 c=5 f=5 w=7"), L("line 752 40 800 40 c=15 w=4"), L("line 752 535 800 535 c=15 w=4"),
-              L("line 736 70 816 70 c=15 w=4"), L("line 736 520 816 520 c=15 w=4"), L("line 640 145 816 145 c=15 w=4"),
-              T(640, 251, 11, " 0"), L("line 640 295 912 295 c=15 w=4"), T(640, 101, 11, "10"), TAnyPen(856, 135, 11, "+"),
-              L("line 736 445 912 445 c=15 w=4"), T(816, 401, 11, "10"), TAnyPen(640, 415, 11, "-"),
-              L("fill 768 20 784 550 c=14 f=14 w=2")});
+              L("fill 768 550 784 582 c=5 f=5 w=7"), L("line 752 40 800 40 c=15 w=4"),
+              L("line 752 535 800 535 c=15 w=4"), L("line 736 70 816 70 c=15 w=4"), L("line 736 520 816 520 c=15 w=4"),
+              L("line 640 145 816 145 c=15 w=4"), T(640, 251, 11, " 0"), L("line 640 295 912 295 c=15 w=4"),
+              T(640, 101, 11, "10"), TAnyPen(856, 135, 11, "+"), L("line 736 445 912 445 c=15 w=4"),
+              T(816, 401, 11, "10"), TAnyPen(640, 415, 11, "-"), L("fill 768 20 784 550 c=14 f=14 w=2")});
   EXPECT_EQ(tube, static_cast<int>(lines.size()));
   EXPECT_EQ(Count(lines, "line 752 "), 34u);
   EXPECT_EQ(Count(lines, "line 736 "), 8u);  // seven five-degree lines and the -10 line
@@ -61,7 +61,8 @@ TEST(TamrelThermometerDrill, ThermometerIsDrawnInItsOrderWithTheTubeOverTheScale
     h.ResetLog();
     h.s.T_a(3) = t;
     ShowDrillMercury(h.s);
-    EXPECT_EQ(h.LogLines(), (std::vector<std::string>{kEmptyTube + " w=2", std::string("fill 768 550 784 ") + top + " c=5 f=5 w=2"}));
+    EXPECT_EQ(h.LogLines(),
+              (std::vector<std::string>{kEmptyTube + " w=2", std::string("fill 768 550 784 ") + top + " c=5 f=5 w=2"}));
     EXPECT_EQ(h.s.t0014_a(35), 295 - 15 * t);
   }
 }
@@ -80,15 +81,17 @@ TEST(TamrelThermometerDrill, ReadingSentenceAndMercuryAgreeAndEveryVisitStartsPo
       const float t = examples[k].t;
       ASSERT_EQ(t, std::floor(t));
       EXPECT_TRUE(t != 0 && std::fabs(t) <= 17) << t;
-      if (k == 0 || k == 6) EXPECT_GT(t, 0) << "the first example of a visit";
+      if (k == 0 || k == 6) {
+        EXPECT_GT(t, 0) << "the first example of a visit";
+      }
       (t > 0 ? positive : negative) = true;
       const std::string magnitude = Whole(std::fabs(t));
-      ExpectInOrder(r.lines,
-                    {L(kKeyWaitBox), TAnyPen(176, 150, 5, pf::J(t > 0 ? "+" : "-") + magnitude + pf::J("℃")),
-                     L(kKeyWaitBox),
-                     TAnyPen(44, 210, 3, pf::J("0℃より") + magnitude + pf::J(t > 0 ? "℃高い温度" : "℃低い温度")),
-                     L(kNextStepBox)},
-                    examples[k].at);
+      ExpectInOrder(
+          r.lines,
+          {L(kKeyWaitBox), TAnyPen(176, 150, 5, pf::J(t > 0 ? "+" : "-") + magnitude + pf::J("℃")), L(kKeyWaitBox),
+           TAnyPen(44, 210, 3, pf::J("0℃より") + magnitude + pf::J(t > 0 ? "℃高い温度" : "℃低い温度")),
+           L(kNextStepBox)},
+          examples[k].at);
     }
     // After the last example of each visit: the textbook's question, a key, its answers, the menu.
     for (int from : {examples[5].at, examples[6].at})

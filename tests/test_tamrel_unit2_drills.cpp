@@ -24,7 +24,8 @@ std::string Whole(float v) { return std::to_string(static_cast<int>(v)); }
 // The top of the column of the thermometer at left x x0 drawn after line `from`, or -1.
 float ColumnTop(const std::vector<std::string>& lines, float x0, int from, int* at = nullptr) {
   const std::string tube = "fill " + Whole(x0 + 48) + " 40 " + Whole(x0 + 64) + " 550 c=14 f=14";
-  const int column = FirstAfter(lines, "fill " + Whole(x0 + 48) + " 550 " + Whole(x0 + 64) + " ", FirstAfter(lines, tube, from));
+  const int column =
+      FirstAfter(lines, "fill " + Whole(x0 + 48) + " 550 " + Whole(x0 + 64) + " ", FirstAfter(lines, tube, from));
   if (at) *at = column;
   float top = -1;
   if (column >= 0) std::sscanf(lines[column].c_str(), "fill %*f 550 %*f %f", &top);
@@ -88,7 +89,9 @@ TEST(TamrelTemperatureDrill, ColumnsReferenceLinesAndTextsNameTheSameNumbers) {
       // The current temperature sets all three reference lines, the redrawn third one's too.
       const std::string y = Whole(550 - 15 * now);
       for (float x0 : {836.0f, 968.0f, 1100.0f, 1100.0f})
-        EXPECT_GE(FirstAfter(r.lines, "line " + Whole(x0 - 44) + " " + y + " " + Whole(x0 + 140) + " " + y + " c=9 w=8", erase), 0);
+        EXPECT_GE(FirstAfter(r.lines, "line " + Whole(x0 - 44) + " " + y + " " + Whole(x0 + 140) + " " + y + " c=9 w=8",
+                             erase),
+                  0);
       ExpectInOrder(r.lines,
                     {T(44, 30, 0, pf::J("気温が現在より") + Whole(rise) + pf::J("℃高く")), T(44, 100, 0, "なることを"),
                      TAnyPen(After(44, "なることを"), 100, 3, "+" + Whole(rise) + pf::J("℃")),
@@ -96,8 +99,9 @@ TEST(TamrelTemperatureDrill, ColumnsReferenceLinesAndTextsNameTheSameNumbers) {
                      T(44, 330, 5, pf::J("気温が現在より") + Whole(fall) + pf::J("℃低くなること。")), L(kNextStepBox)},
                     erase);
     }
-    ExpectInOrder(r.lines, {T(40, 500, 7, "教科書P21 問4 をしなさい。"), L(kKeyWaitBox), T(40, 590, 0, "解答…"),
-                            T(After(40, "解答…"), 590, 5, "気温が現在より3℃低くなること"), L(kItemLine)},
+    ExpectInOrder(r.lines,
+                  {T(40, 500, 7, "教科書P21 問4 をしなさい。"), L(kKeyWaitBox), T(40, 590, 0, "解答…"),
+                   T(After(40, "解答…"), 590, 5, "気温が現在より3℃低くなること"), L(kItemLine)},
                   erases.back());
   }
 }
@@ -133,12 +137,14 @@ TEST(TamrelEastWestMovement, ArrowAndAnswerMatchTheQuestionsSignAndDistance) {
   bool east = false, west = false;
   for (const char* time : kTimes) {
     SCOPED_TRACE(time);
-    const Replay r = Waiting("tamrel", "2{enter}5{enter}" + Repeat("x", 6) + "xx2{enter}xx0{enter}xx{enter}xx3/0{enter}xx1{enter}", time);
+    const Replay r = Waiting(
+        "tamrel", "2{enter}5{enter}" + Repeat("x", 6) + "xx2{enter}xx0{enter}xx{enter}xx3/0{enter}xx1{enter}", time);
     // The explanation: +5m east in colour 3, -3m west in colour 5, both arrows still there at the
     // first question.
-    const int intro = ExpectInOrder(
-        r.lines, {T(44, 30, 0, "地点Aから東に"), L("line 640 215 1040 215 c=3 w=12"), T(44, 100, 0, "地点Aから西に"),
-                  L("line 640 215 400 215 c=5 w=12"), T(After(44, "地点Aから西に3m移動することは、-3m"), 100, 0, "と表せる。")});
+    const int intro =
+        ExpectInOrder(r.lines, {T(44, 30, 0, "地点Aから東に"), L("line 640 215 1040 215 c=3 w=12"),
+                                T(44, 100, 0, "地点Aから西に"), L("line 640 215 400 215 c=5 w=12"),
+                                T(After(44, "地点Aから西に3m移動することは、-3m"), 100, 0, "と表せる。")});
     const auto passes = Indices(r.lines, "fill 0 329 1320 1629 c=15 f=15");
     ASSERT_EQ(passes.size(), 5u);
     EXPECT_GT(passes[0], intro);

@@ -1,12 +1,10 @@
 // Tamrel unit 2 end to end: the whole program from start-up, the unit chosen in the main menu and
 // each item in the unit's item menu, checked on the draw log at the moments that matter.
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "render/say.h"
-#include "tests/replay_moments.h"
+#include "tests/tamrel_replay.h"
 
 namespace {
 
@@ -27,21 +25,14 @@ std::vector<std::pair<float, float>> PolyPoints(const std::string& line) {
   return out;
 }
 
-// A table cell as the cell routine draws it at pen `pen`.
-Moment C(float x, float y, const CellStyle& style, const char* utf8, float pen) {
-  Orvane h;
-  h.rt.SetDrawWidth(pen);
-  Cell(h.s, x, y, style, utf8);
-  return {h.LogLines(), "", std::string("cell ") + utf8};
-}
-
 }  // namespace
 
 TEST(TamrelUnit2Replay, EntryClearsShowsTheAimsPageAndTheMenuTakesOnlyOneToNine) {
   const Replay r = Unit2("0{enter}10{enter}{enter}-3{enter}9.5{enter}1/0{enter}18/2{enter}");
   const int blank = FirstAfter(r.lines, "fill 0 0 1760 1800", FirstAfter(r.lines, kMainMenu, 0));
-  ExpectInOrder(r.lines, {L("fill 0 54 1440 900 c=15 f=15"), T(44, 240, 3, "<めあて>"),
-                          T(76, 305, 0, "反対の性質をもつ量を、正の数、負の数を使って表そう。"), L(kItemLine)},
+  ExpectInOrder(r.lines,
+                {L("fill 0 54 1440 900 c=15 f=15"), T(44, 240, 3, "<めあて>"),
+                 T(76, 305, 0, "反対の性質をもつ量を、正の数、負の数を使って表そう。"), L(kItemLine)},
                 blank);
   EXPECT_EQ(Count(r.lines, kItemLine), 7u);  // six refusals, the zero denominator among them
   EXPECT_EQ(Count(r.lines, kMainMenu), 2u);  // 18/2 is 9: back to the main menu
@@ -53,29 +44,19 @@ TEST(TamrelUnit2Replay, EntryClearsShowsTheAimsPageAndTheMenuTakesOnlyOneToNine)
 }
 
 TEST(TamrelUnit2Replay, EveryItemReturnsToTheItemMenuWithoutTheAimsPage) {
-  const struct {
-    const char* item;
-    std::string keys;
-    Moment last;
-  } items[] = {
-      {"1", Repeat("x", 7), T(240, 240, 3, "教科書P21 問3をしなさい。")},
-      {"2", Repeat("x", 4), L("line 660 516 ")},
-      {"3", "x", T(After(44, "300円の支出"), 245, 0, "を表している。")},
-      {"4", "xx1{enter}x", T(40, 590, 0, "解答…")},
-      {"5", Repeat("x", 8) + "xx1{enter}", T(40, 489, 7, "教科書P22 問5 をしなさい。")},
-      {"6", "x", T(After(132, "現在より2時間前のこと"), 245, 0, "を表している。")},
-      {"7", Repeat("x", 11), TAnyPen(After(44, "＜答＞26-25=1,平年より1日早いから、"), 570, 5, "　-1日")},
-      {"8", Repeat("x", 4), T(After(44, "④-8小さい　→　+8"), 370, 5, "大きい")},
-  };
-  std::string keys;
-  std::vector<Moment> moments;
-  for (const auto& item : items) {
-    keys += std::string(item.item) + "{enter}" + item.keys;
-    moments.push_back(item.last);
-    moments.push_back(L(kItemLine));
-  }
-  const Replay r = Unit2(keys + "9{enter}");
-  ExpectInOrder(r.lines, moments);
+  const Replay r = EveryItemInTurn(
+      "2",
+      {
+          {"1", Repeat("x", 7), T(240, 240, 3, "教科書P21 問3をしなさい。")},
+          {"2", Repeat("x", 4), L("line 660 516 ")},
+          {"3", "x", T(After(44, "300円の支出"), 245, 0, "を表している。")},
+          {"4", "xx1{enter}x", T(40, 590, 0, "解答…")},
+          {"5", Repeat("x", 8) + "xx1{enter}", T(40, 489, 7, "教科書P22 問5 をしなさい。")},
+          {"6", "x", T(After(132, "現在より2時間前のこと"), 245, 0, "を表している。")},
+          {"7", Repeat("x", 11), TAnyPen(After(44, "＜答＞26-25=1,平年より1日早いから、"), 570, 5, "　-1日")},
+          {"8", Repeat("x", 4), T(After(44, "④-8小さい　→　+8"), 370, 5, "大きい")},
+      },
+      "9");
   const int aims = Find(r.lines, T(44, 240, 3, "<めあて>"), 0);
   EXPECT_GE(aims, 0);
   EXPECT_EQ(Find(r.lines, T(44, 240, 3, "<めあて>"), aims + 1), -1) << "the aims page only on entry";
@@ -85,12 +66,13 @@ TEST(TamrelUnit2Replay, EveryItemReturnsToTheItemMenuWithoutTheAimsPage) {
 TEST(TamrelUnit2Replay, BridgeTunnelSectionStandsOnTheGridsFrameWithoutItsLines) {
   const Replay r = Unit2("1{enter}" + Repeat("x", 7));
   const int page = FirstAfter(r.lines, kPageErase, 0);
-  const int ground = ExpectInOrder(
-      r.lines,
-      {L("poly c=12 f=12 w=3 200,460 200,620 1080,620 1080,460"), L("poly c=11 f=11 w=3 280,460 320,540 720,540 760,460"),
-       L("poly c=11 f=11 w=3 840,460 840,540 880,540 1000,460"), L("fill 488 460 544 540 c=8 f=8 w=3"),
-       L("poly c=8 f=8 w=3 488,460 516,460 510,412"), L("poly c=8 f=8 w=3 520,392 516,460 544,460")},
-      page);
+  const int ground =
+      ExpectInOrder(r.lines,
+                    {L("poly c=12 f=12 w=3 200,460 200,620 1080,620 1080,460"),
+                     L("poly c=11 f=11 w=3 280,460 320,540 720,540 760,460"),
+                     L("poly c=11 f=11 w=3 840,460 840,540 880,540 1000,460"), L("fill 488 460 544 540 c=8 f=8 w=3"),
+                     L("poly c=8 f=8 w=3 488,460 516,460 510,412"), L("poly c=8 f=8 w=3 520,392 516,460 544,460")},
+                    page);
   // Nothing between the page's erase and the ground: the grid draws no line.
   EXPECT_EQ(Find(r.lines, L("poly c=12 f=12"), page), page + 1);
   const int tunnel = FirstAfter(r.lines, "poly c=15 w=14 ", ground - 1);
@@ -114,18 +96,40 @@ TEST(TamrelUnit2Replay, BridgeTunnelSectionStandsOnTheGridsFrameWithoutItsLines)
   EXPECT_EQ(b[1], std::make_pair(880.0f, 380.0f));
   EXPECT_EQ(b[3], std::make_pair(1080.0f, 440.0f));
   ExpectInOrder(r.lines,
-                {L("line 860 404 860 540 c=0 w=3"), L("line 880 380 880 540 c=0 w=3"), L("line 980 430 980 475 c=0 w=3"),
-                 L("line 1000 440 1000 460 c=0 w=3"), L("line 1080 440 1080 460 c=0 w=3"), L("line 160 580 160 340 c=0 w=5"),
-                 L("line 152 580 168 580 c=0 w=5"), TAnyPen(71, 555, 0, "-60"), T(125, 435, 0, "0"),
-                 TAnyPen(71, 315, 0, "+60"), T(71, 270, 0, "(m)"), T(462, 330, 0, "風の塔"), T(808, 330, 0, "海ほたる"),
-                 T(200, 410, 0, "川崎市"), T(1000, 385, 0, "木更津市"), T(40, 20, 3, "例1 "),
-                 T(103, 70, 0, "低いことを"), L(kKeyWaitBox), T(40, 130, 7, "もっとも高い地点の標高 41mは、"),
-                 L("circle 880 378 6 c=5 fill=1 w=3"), L(kKeyWaitBox), L("line 168 378 880 378 c=5 w=3"), L(kKeyWaitBox),
-                 TAnyPen(After(After(40, "もっとも高い地点の標高 41mは、"), ""), 130, 5, "+41m"), L(kKeyWaitBox),
-                 T(40, 190, 7, "もっとも深い地点の海面下 57mは、"), L("circle 516 576 6 c=5 fill=1 w=3"), L(kKeyWaitBox),
-                 L("line 168 576 516 576 c=5 w=3"), L(kKeyWaitBox),
-                 TAnyPen(After(40, "もっとも深い地点の海面下 57mは、"), 190, 5, "-57m"), L(kKeyWaitBox),
-                 T(240, 240, 3, "教科書P21 問3をしなさい。"), L(kItemLine)},
+                {L("line 860 404 860 540 c=0 w=3"),
+                 L("line 880 380 880 540 c=0 w=3"),
+                 L("line 980 430 980 475 c=0 w=3"),
+                 L("line 1000 440 1000 460 c=0 w=3"),
+                 L("line 1080 440 1080 460 c=0 w=3"),
+                 L("line 160 580 160 340 c=0 w=5"),
+                 L("line 152 580 168 580 c=0 w=5"),
+                 TAnyPen(71, 555, 0, "-60"),
+                 T(125, 435, 0, "0"),
+                 TAnyPen(71, 315, 0, "+60"),
+                 T(71, 270, 0, "(m)"),
+                 T(462, 330, 0, "風の塔"),
+                 T(808, 330, 0, "海ほたる"),
+                 T(200, 410, 0, "川崎市"),
+                 T(1000, 385, 0, "木更津市"),
+                 T(40, 20, 3, "例1 "),
+                 T(103, 70, 0, "低いことを"),
+                 L(kKeyWaitBox),
+                 T(40, 130, 7, "もっとも高い地点の標高 41mは、"),
+                 L("circle 880 378 6 c=5 fill=1 w=3"),
+                 L(kKeyWaitBox),
+                 L("line 168 378 880 378 c=5 w=3"),
+                 L(kKeyWaitBox),
+                 TAnyPen(After(After(40, "もっとも高い地点の標高 41mは、"), ""), 130, 5, "+41m"),
+                 L(kKeyWaitBox),
+                 T(40, 190, 7, "もっとも深い地点の海面下 57mは、"),
+                 L("circle 516 576 6 c=5 fill=1 w=3"),
+                 L(kKeyWaitBox),
+                 L("line 168 576 516 576 c=5 w=3"),
+                 L(kKeyWaitBox),
+                 TAnyPen(After(40, "もっとも深い地点の海面下 57mは、"), 190, 5, "-57m"),
+                 L(kKeyWaitBox),
+                 T(240, 240, 3, "教科書P21 問3をしなさい。"),
+                 L(kItemLine)},
                 road);
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 7u);
 }
@@ -133,16 +137,17 @@ TEST(TamrelUnit2Replay, BridgeTunnelSectionStandsOnTheGridsFrameWithoutItsLines)
 TEST(TamrelUnit2Replay, ElevationProfileHasItsReferenceDotsPolygonsAndLeaders) {
   const Replay r = Unit2("2{enter}" + Repeat("x", 4));
   const int page = FirstAfter(r.lines, kPageErase, 0);
-  ExpectInOrder(r.lines,
-                {L("line 670 96 670 516 c=0 w=7"), L("line 660 96 680 96 c=0 w=7"), L("line 660 516 680 516 c=0 w=7"),
-                 TAnyPen(616, 21, 3, "+4000"), T(616, 194, 3, "0"), TAnyPen(616, 546, 3, "-10000"),
-                 L("poly c=0 f=10 w=3 930,216 1050,509.4 1090,449.4 1210,425.4 1210,216"),
-                 L("poly c=0 f=12 w=3 680,216 710,216 770,102.72 850,216 930,216 1050,509.4 1090,449.4 1210,425.4 1210,516 "
-                   "680,516"),
-                 L("circle 770 102.72 10 c=5 fill=1 w=3"), T(814, 102.72f, 0, "富士山山頂"),
-                 L("circle 1050 509.4 10 c=5 fill=1 w=3"), T(874, 532, 0, "伊豆・小笠原海溝"), L("circle 1210 216 0.5 c=13"),
-                 L("circle 660 216 0.5 c=13")},
-                page);
+  ExpectInOrder(
+      r.lines,
+      {L("line 670 96 670 516 c=0 w=7"), L("line 660 96 680 96 c=0 w=7"), L("line 660 516 680 516 c=0 w=7"),
+       TAnyPen(616, 21, 3, "+4000"), T(616, 194, 3, "0"), TAnyPen(616, 546, 3, "-10000"),
+       L("poly c=0 f=10 w=3 930,216 1050,509.4 1090,449.4 1210,425.4 1210,216"),
+       L("poly c=0 f=12 w=3 680,216 710,216 770,102.72 850,216 930,216 1050,509.4 1090,449.4 1210,425.4 1210,516 "
+         "680,516"),
+       L("circle 770 102.72 10 c=5 fill=1 w=3"), T(814, 102.72f, 0, "富士山山頂"),
+       L("circle 1050 509.4 10 c=5 fill=1 w=3"), T(874, 532, 0, "伊豆・小笠原海溝"), L("circle 1210 216 0.5 c=13"),
+       L("circle 660 216 0.5 c=13")},
+      page);
   EXPECT_EQ(Count(r.lines, "line 660 "), 15u + 4);  // the ticks and the four leaders
   // 91 dots along sea level from one end of the line to the other, and none off it.
   const auto dots = LinesStartingWith(r.lines, "circle ");
@@ -177,12 +182,13 @@ TEST(TamrelUnit2Replay, IncomeTimeAndDifferencePagesAnswerAfterTheirKeys) {
   } pages[] = {
       {"3",
        1,
-       {T(44, 95, 0, "500円の収入を"), TAnyPen(After(44, "500円の収入を"), 95, 3, "+500円"), TAnyPen(44, 180, 3, "-300円"),
-        L(kKeyWaitBox), T(44, 245, 3, "300円の支出"), L(kItemLine)}},
+       {T(44, 95, 0, "500円の収入を"), TAnyPen(After(44, "500円の収入を"), 95, 3, "+500円"),
+        TAnyPen(44, 180, 3, "-300円"), L(kKeyWaitBox), T(44, 245, 3, "300円の支出"), L(kItemLine)}},
       {"6",
        1,
-       {T(44, 95, 0, "問5　現在より1時間後のことを"), TAnyPen(After(44, "問5　現在より1時間後のことを"), 95, 3, "+1時間"),
-        TAnyPen(132, 180, 3, "-2時間"), T(After(132, "-2時間"), 180, 0, "はどんなことを表していますか。"), L(kKeyWaitBox),
+       {T(44, 95, 0, "問5　現在より1時間後のことを"),
+        TAnyPen(After(44, "問5　現在より1時間後のことを"), 95, 3, "+1時間"), TAnyPen(132, 180, 3, "-2時間"),
+        T(After(132, "-2時間"), 180, 0, "はどんなことを表していますか。"), L(kKeyWaitBox),
         T(132, 245, 3, "現在より2時間前のこと"), L(kItemLine)}},
       {"7",
        11,
@@ -194,8 +200,8 @@ TEST(TamrelUnit2Replay, IncomeTimeAndDifferencePagesAnswerAfterTheirKeys) {
         TAnyPen(44, 200, 3, "増えたら+,減ったら-"), T(44, 250, 0, "今年の女子の人数を表しなさい。"), L(kKeyWaitBox),
         T(44, 310, 3, "＜答＞"), L(kKeyWaitBox), L(kKeyWaitBox),
         T(After(44, "＜答＞100-95=5,"), 310, 0, "今年は５人増えたから、"), L(kKeyWaitBox),
-        TAnyPen(After(44, "＜答＞100-95=5,今年は５人増えたから、"), 310, 5, "　+5人"), L(kKeyWaitBox), T(44, 380, 3, "問　"),
-        L(kKeyWaitBox), T(44, 440, 3, "＜答＞"), L(kKeyWaitBox), L(kKeyWaitBox),
+        TAnyPen(After(44, "＜答＞100-95=5,今年は５人増えたから、"), 310, 5, "　+5人"), L(kKeyWaitBox),
+        T(44, 380, 3, "問　"), L(kKeyWaitBox), T(44, 440, 3, "＜答＞"), L(kKeyWaitBox), L(kKeyWaitBox),
         T(After(44, "＜答＞102-98=4,"), 440, 0, "今年は4人減ったから、"), L(kKeyWaitBox),
         TAnyPen(After(44, "＜答＞102-98=4,今年は4人減ったから、"), 440, 5, "　-4人"), L(kKeyWaitBox),
         T(44, 510, 7, "教科書P22 問6　をしなさい。"), L(kKeyWaitBox), T(44, 570, 3, "＜答＞"),
@@ -218,15 +224,15 @@ TEST(TamrelUnit2Replay, IncomeTimeAndDifferencePagesAnswerAfterTheirKeys) {
 TEST(TamrelUnit2Replay, OppositeWordsFillTheirGapsOneKeyEachTheSecondInsideItsLine) {
   const Replay r = Unit2("8{enter}" + Repeat("x", 4));
   const float line2Gap = After(44, "②-2km東へ進む　→　+2km");
-  ExpectInOrder(r.lines, {L(kPageErase), T(44, 30, 0, "問　次のことを正の数を使って表しなさい。"),
-                          TAnyPen(44, 115, 0, "①-500円の収入　→　"), TAnyPen(44, 200, 0, "②-2km東へ進む　→　"),
-                          // the rest of line 2 starts with the room of two one-byte blanks
-                          T(line2Gap, 200, 0, "  へ進む"), TAnyPen(44, 285, 0, "③-2000円の赤字　→　"),
-                          TAnyPen(44, 370, 0, "④-8小さい　→　"), L(kKeyWaitBox),
-                          T(After(44, "①-500円の収入　→　+500円の"), 115, 5, "支出"), L(kKeyWaitBox),
-                          T(line2Gap, 200, 5, "西"), L(kKeyWaitBox),
-                          T(After(44, "③-2000円の赤字　→　+2000円の"), 285, 5, "黒字"), L(kKeyWaitBox),
-                          T(After(44, "④-8小さい　→　+8"), 370, 5, "大きい"), L(kItemLine)});
+  ExpectInOrder(r.lines,
+                {L(kPageErase), T(44, 30, 0, "問　次のことを正の数を使って表しなさい。"),
+                 TAnyPen(44, 115, 0, "①-500円の収入　→　"), TAnyPen(44, 200, 0, "②-2km東へ進む　→　"),
+                 // the rest of line 2 starts with the room of two one-byte blanks
+                 T(line2Gap, 200, 0, "  へ進む"), TAnyPen(44, 285, 0, "③-2000円の赤字　→　"),
+                 TAnyPen(44, 370, 0, "④-8小さい　→　"), L(kKeyWaitBox),
+                 T(After(44, "①-500円の収入　→　+500円の"), 115, 5, "支出"), L(kKeyWaitBox), T(line2Gap, 200, 5, "西"),
+                 L(kKeyWaitBox), T(After(44, "③-2000円の赤字　→　+2000円の"), 285, 5, "黒字"), L(kKeyWaitBox),
+                 T(After(44, "④-8小さい　→　+8"), 370, 5, "大きい"), L(kItemLine)});
   EXPECT_EQ(Count(r.lines, kKeyWaitBox), 4u);
   // "西" fills the room and ends 20 before the rest of the line.
   EXPECT_EQ(After(line2Gap, "西") + 20, After(line2Gap, "  "));

@@ -17,12 +17,12 @@ struct GridVertex {
   float gx, gy;
 };
 const GridVertex kSection[] = {
-    {1, 1, 4},      {2, 1, 0},     {3, 23, 0},     {4, 23, 4},     // the ground block
-    {5, 3, 4},      {6, 4, 2},     {7, 14, 2},     {8, 15, 4},     // the first stretch of sea
-    {9, 17, 4},     {10, 17, 2},   {11, 18, 2},    {12, 21, 4},    // the second stretch of sea
-    {13, 8.2f, 4},  {14, 9.6f, 2}, {15, 8.9f, 4},  {16, 8.5f, 5.2f}, {17, 9, 5.7f}, {18, 9.6f, 4},  // the tower
-    {21, 2, 4},     {22, 4, 1.2f}, {23, 14, 1.2f},  // the tunnel
-    {24, 18, 6},    {25, 21, 4.5f}, {26, 23, 4.5f},  // the bridge
+    {1, 1, 4},     {2, 1, 0},      {3, 23, 0},     {4, 23, 4},   // the ground block
+    {5, 3, 4},     {6, 4, 2},      {7, 14, 2},     {8, 15, 4},   // the first stretch of sea
+    {9, 17, 4},    {10, 17, 2},    {11, 18, 2},    {12, 21, 4},  // the second stretch of sea
+    {13, 8.2f, 4}, {14, 9.6f, 2},  {15, 8.9f, 4},  {16, 8.5f, 5.2f}, {17, 9, 5.7f}, {18, 9.6f, 4},  // the tower
+    {21, 2, 4},    {22, 4, 1.2f},  {23, 14, 1.2f},                                                  // the tunnel
+    {24, 18, 6},   {25, 21, 4.5f}, {26, 23, 4.5f},                                                  // the bridge
 };
 // The height axis: its ticks' left end, right end and the axis's x; the levels 1 to 7 are
 // -60m to +60m, 20m a grid unit.

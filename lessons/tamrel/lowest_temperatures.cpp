@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kCities[] = {"釧路 -3", "札幌 -2", "青森 0", "仙台 1",   "新潟 2", "東京 3",   "金沢 3",
-                               "名古屋 3", "大阪 5", "高知 2", "広島 4", "福岡 3", "鹿児島 4", "那覇 14"};
+const char* const kCities[] = {"釧路 -3",  "札幌 -2", "青森 0", "仙台 1", "新潟 2", "東京 3",   "金沢 3",
+                               "名古屋 3", "大阪 5",  "高知 2", "広島 4", "福岡 3", "鹿児島 4", "那覇 14"};
 const char* const kScaleLabels[] = {"15℃", "10", "5", "0", "-5", "-10", "-15"};
 
 // The thermometer at origin (x0, y0): the scale from +15 at y0+10 down to -15 at y0+460, 15

@@ -8,8 +8,8 @@ namespace {
 
 using TamrelItem = void (*)(TamrelState&);
 
-const TamrelItem kItems[] = {ShowElevationExample,   ShowElevationProfileAnswer,  ShowIncomeExample,
-                             TemperatureChangeDrill, ShowEastWestMovement,        ShowTimeBeforeAndAfter,
+const TamrelItem kItems[] = {ShowElevationExample,        ShowElevationProfileAnswer,  ShowIncomeExample,
+                             TemperatureChangeDrill,      ShowEastWestMovement,        ShowTimeBeforeAndAfter,
                              ShowDifferenceFromReference, ShowOppositeWordRestatements};
 
 }  // namespace

@@ -12,7 +12,7 @@ struct ScaleLabel {
   const char* text;
   float y;
 };
-const ScaleLabel kScaleLabels[] = {{"正", 60}, {"の", 106}, {"数", 152}, {"0", 296},
+const ScaleLabel kScaleLabels[] = {{"正", 60},  {"の", 106}, {"数", 152}, {"0", 296},
                                    {"負", 428}, {"の", 474}, {"数", 520}};
 
 }  // namespace

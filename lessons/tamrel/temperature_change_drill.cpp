@@ -77,7 +77,7 @@ void DrawReferenceThermometer(TamrelState& s) {
   s.GY5_a(36) = x0 + 56;  // the bulb's centre
   s.t0014_a(31) = 40;     // the top scale line, up to which a column is emptied
   s.t0014_a(32) = 10;
-  s.t0014_a(33) = 550;    // 0 degrees, the foot of every column
+  s.t0014_a(33) = 550;  // 0 degrees, the foot of every column
   s.t0014_a(34) = 630;
   DrawThermometer(s, ReferenceShape(x0));
   s.t0014_a(35) = s.t0014_a(33) - 15 * s.T_a(1);
