@@ -153,7 +153,7 @@ void DrillPass(LessonState& s, const ThreeBandDrills& d, const DrillBand& band) 
   s.B1 = 44;
   Erase(s, 0, band.eraseTop, 1320, band.eraseBottom);
   PageText(s, At(88, band.top), 0, band.heading);
-  PageText(s, At(s.B1 + 176, s.B2 + 80), 0, Bracketed(s.A1_sa(1)) + d.op + Bracketed(s.A1_sa(2)) + "=");
+  PageText(s, At(s.B1 + 176, s.B2 + 80), 0, Bracketed(s.A1_sa(d.leftOperand)) + d.op + Bracketed(s.A1_sa(d.rightOperand)) + "=");
   switch (band.asked) {
     case Asked::kSign:
       BlankCell(s, d, d.signCellGap, 44);

@@ -138,7 +138,7 @@ void DrawSignedPair(LessonState& s, void (*combine)(LessonState&));
 // How a program's three drills differ; everything else is one layout. The drills ask for the
 // sign of the result, its absolute value and the result itself, each in its own band (tops 18,
 // 178, 338) that a pass erases before drawing: a heading at (88, top), the question
-// "(a)<op>(b)=" 80 below at x B1 + 176, an answer cell 46 high filled 13 with its text in colour 5.
+// "(a)<op>(b)=" (a and b the operand entries of A1$) 80 below at x B1 + 176, an answer cell 46 high filled 13 with its text in colour 5.
 // Drill 1 leaves a blank 44-wide cell for the sign and shows A1$(4) after it; drill 2 shows A21$
 // after the "=" and a blank 88-wide cell for A1$(4); the key fills in the cell. Drill 3 shows
 // nothing before the key.
@@ -150,6 +150,10 @@ struct ThreeBandDrills {
   float valueCellGap;      // drill 2: from the shown sign to the absolute value's cell
   void (*drawPair)(LessonState&);      // a new pair at the start of every pass
   void (*revealResult)(LessonState&);  // drill 3's answer after the key, after the "="
+  // The operands the question shows, as entries of A1$ (a quotient drill shows the dividend
+  // A1$(3) before the divisor A1$(2)).
+  int leftOperand = 1;
+  int rightOperand = 2;
 };
 
 // Runs drill 1, 2 and 3, each until the pupil types 1 at the next-step prompt (RunDrill).

@@ -17,6 +17,9 @@ void ShowAdditionAnswersQ1Q2(OrvaneState& s);   // 5: answers of page 29, questi
 void ShowAddingZero(OrvaneState& s);            // 6: adding 0
 void ShowAdditionAnswersQ3(OrvaneState& s);     // 7: answers of page 30, question 3
 
+// T(3) = T(1) + T(2), never 0: a second addend opposite to the first takes the first one's sign.
+void SumAvoidingZero(LessonState& s);
+
 // ---- the addition number line
 // The pupil performs a + b (GY5(1), GY5(2); texts X$(1), X$(2) for the hints) with the arrow keys
 // on the line at y t0014(31), then the sum is written under the line. Labels "A", "西", "東"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lessons/orvane/mixed.h"
 #include "lessons/orvane/subtraction.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
@@ -57,8 +58,15 @@ void ShowMixedAddSubtractAims(OrvaneState& s) {
 // The main menu has just blanked the whole page; the unit clears nothing itself.
 void EnterMixedAddSubtract(OrvaneState& s) {
   ShowMixedAddSubtractAims(s);
-  RunUnitItemMenu(s, "①6-9　②項　③問２　④変形　⑤問３　⑥計算　⑦問４　⑧例１　⑨問５　⑩問６　⑪終了", 11, {});
+  RunUnitItemMenu(s, "①6-9　②項　③問２　④変形　⑤問３　⑥計算　⑦問４　⑧例１　⑨問５　⑩問６　⑪終了", 11,
+                   {MixedAddSubtractItem1, MixedAddSubtractItem2, MixedAddSubtractItem3, MixedAddSubtractItem4,
+                    MixedAddSubtractItem5, MixedAddSubtractItem6, MixedAddSubtractItem7, MixedAddSubtractItem8,
+                    ShowMixedAddSubtractAnswers5, ShowMixedAddSubtractAnswers6});
 }
 
 // No aims page: the item menu stands on the empty page the main menu leaves.
-void EnterReviewProblemsUnit(OrvaneState& s) { RunUnitItemMenu(s, "①　②　③　④終了", 4, {}); }
+void EnterReviewProblemsUnit(OrvaneState& s) {
+  RunUnitItemMenu(s, "①　②　③　④終了", 4,
+                  {[](OrvaneState& s) { ShowP38Answers(s, 1); }, [](OrvaneState& s) { ShowP38Answers(s, 2); },
+                   [](OrvaneState& s) { ShowP38Answers(s, 3); }});
+}

@@ -44,13 +44,17 @@ void DrawFractionProduct(PelliqState& s) {
   for (int k = 1; k <= 9; ++k) s.GY5_a(k) = primes[k - 1];
   s.F_a(4) = DrawSign(s);
   s.F_a(5) = DrawSign(s);
-  s.F_a(6) = s.F_a(4) * s.F_a(5);
   s.t0014_a(1) = TakePrime(s);
   s.t0014_a(2) = TakePrime(s);
   s.T_a(35) = s.GY5_a(pf::Int(s.rt->Rnd() * 3 + 2));
   s.T_a(36) = s.GY5_a(pf::Int(s.rt->Rnd() * 3 + 2));
   s.T_a(38) = OtherFactor(s, s.T_a(36), s.t0014_a(1));
   s.T_a(37) = OtherFactor(s, s.T_a(35), s.t0014_a(2));
+  WorkOutFractionProduct(s);
+}
+
+void WorkOutFractionProduct(PelliqState& s) {
+  s.F_a(6) = s.F_a(4) * s.F_a(5);
   s.T_a(31) = s.T_a(35) * s.t0014_a(2);
   s.T_a(32) = s.T_a(37) * s.t0014_a(1);
   s.T_a(33) = s.T_a(36) * s.t0014_a(1);
@@ -70,6 +74,16 @@ void DrawFractionProduct(PelliqState& s) {
   s.TITLE_sa(1) = s.F_a(6) == 1 ? "" : "-";
 }
 
+void ShowCancelledFractionProduct(PelliqState& s) {
+  PageText(s, On(), 0, J("ﾀ") + s.A1_sa(32) + "*" + s.A1_sa(34) + "/" + s.A1_sa(31) + "*" + s.A1_sa(33) + J("ﾀ"));
+  KeepFractionPlaces(s);
+  WaitForKey(s);
+  // p cancels between the first numerator and the second denominator, q between the second
+  // numerator and the first denominator.
+  StrikeCancelledPairs(s, {{s.A1_sa(32), s.A1_sa(34)}, {s.A1_sa(31), s.A1_sa(33)}},
+                       {{1, s.A1_sa(2), 2, s.A1_sa(3)}, {2, s.A1_sa(4), 1, s.A1_sa(1)}});
+}
+
 namespace {
 
 void Pass(PelliqState& s) {
@@ -85,13 +99,7 @@ void Pass(PelliqState& s) {
   WaitForKey(s);
   PageText(s, At(s.B1, s.B2 + 100), 5, "=" + s.TITLE_sa(6));
   WaitForKey(s);
-  PageText(s, On(), 0, J("ﾀ") + s.A1_sa(32) + "*" + s.A1_sa(34) + "/" + s.A1_sa(31) + "*" + s.A1_sa(33) + J("ﾀ"));
-  KeepFractionPlaces(s);
-  WaitForKey(s);
-  // p cancels between the first numerator and the second denominator, q between the second
-  // numerator and the first denominator.
-  StrikeCancelledPairs(s, {{s.A1_sa(32), s.A1_sa(34)}, {s.A1_sa(31), s.A1_sa(33)}},
-                       {{1, s.A1_sa(2), 2, s.A1_sa(3)}, {2, s.A1_sa(4), 1, s.A1_sa(1)}});
+  ShowCancelledFractionProduct(s);
   PageText(s, At(s.B1, s.B2 + 100), 5, "=" + s.TITLE_sa(1) + s.X_sa(1));
   PageText(s, At(s.A1, s.B2 + 80), 3, "① 符号を決める。");
   PageText(s, At(s.A1, s.B2 + 50), 3, "② 分母どうし，分子どうしをかける。");

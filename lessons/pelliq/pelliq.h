@@ -14,6 +14,10 @@ struct PelliqState : LessonState {
   // not the arrow's head-end flag Y.
   float TimeNumberLine_Y = 0;
   pf::TextArray TBSIYAKX_sa;  // the time number line's prompt text (element 1)
+
+  // Unit 4's drill on three fractions: the first prime of the example it showed last (0 at
+  // start), kept for the whole run so that the next example starts with another one.
+  float DrawFractionMultiplicationOnly_F = 0;
 };
 
 // Pelliq as the programs' table knows it.
@@ -34,6 +38,14 @@ void ShowFractionProductDrill(PelliqState& s);
 void DrawProductPair(PelliqState& s);
 void DrawDecimalProduct(PelliqState& s);
 void DrawFractionProduct(PelliqState& s);
+// The fraction product's numbers from its draws (T(35) to T(38), t0014(1), t0014(2), F(4), F(5)):
+// the products, the reduced factors, the result X$(1), the texts and the sign texts.
+void WorkOutFractionProduct(PelliqState& s);
+// a×d over b×c continuing the line, a key, then its two cancellations struck (a key after each).
+void ShowCancelledFractionProduct(PelliqState& s);
+// Drill 3's answer T(k) after the "=" as the pupil writes it: a positive one without its "+",
+// which the note 100 to its right points out.
+void RevealWithoutPlus(LessonState& s, int k);
 void ShowProductsWithMinusOne(PelliqState& s);
 void ShowProductsWithOneAndZero(PelliqState& s);
 
@@ -46,7 +58,7 @@ void DrawTimeArrow(PelliqState& s);
 // Units 2 to 5: their entries, aims pages and item menus.
 void EnterLawsAndPowersUnit(PelliqState& s);
 void EnterDivisionUnit(PelliqState& s);
-void EnterReciprocalsUnit(PelliqState& s);
+void EnterDivisionReciprocalUnit(PelliqState& s);
 void EnterMixedOperationsUnit(PelliqState& s);
 
 // Removes every "(", ")" and "+" from A_s.

@@ -2,7 +2,10 @@
 // lessons and until then return to the menu at once.
 #include <initializer_list>
 
+#include "lessons/pelliq/division.h"
+#include "lessons/pelliq/laws_and_powers.h"
 #include "lessons/pelliq/pelliq.h"
+#include "lessons/pelliq/reciprocals.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
 
@@ -16,18 +19,24 @@ void RunUnit(PelliqState& s, std::initializer_list<const char*> goals, const cha
 }  // namespace
 
 void EnterLawsAndPowersUnit(PelliqState& s) {
-  RunUnit(s, {"1　乗法の交換法則、結合法則を使って計算しよう。", "2　累乗の意味を知り、累乗の計算をしよう。"},
-          "①交換、結合　②問６　③P44Q　④問7　⑤累乗　⑥例8　⑦問９　⑧問１０　⑨終了", 9);
+  ShowLawsAndPowersAims(s);
+  ShowLawsAndPowersItemMenu(s);
 }
 
 void EnterDivisionUnit(PelliqState& s) {
-  RunUnit(s, {"正負の数の除法の計算のしかたを考えよう。", "※除法…わり算のこと"},
-          "①P46Q　②除法規則　③ドリル　④問1,2　⑤問3　⑥例３　⑦終了", 7);
+  ShowDivisionAims(s);
+  ShowDivisionItemMenu(s);
 }
 
-void EnterReciprocalsUnit(PelliqState& s) {
-  RunUnit(s, {"1　逆数を求めよう。", "2　逆数を使って、除法の計算をしよう。"},
-          "①逆数　②問５　③除法と逆数　④例５　⑤問6　⑥例6　⑦問7　⑧終了", 8);
+void EnterDivisionReciprocalUnit(PelliqState& s) {
+  ShowAimsPage(s, {"1　逆数を求めよう。", "2　逆数を使って、除法の計算をしよう。"});
+  RunItemMenu(s, "①逆数　②問５　③除法と逆数　④例５　⑤問6　⑥例6　⑦問7　⑧終了", s.A, 8, [&](int item) {
+    void (*const items[])(PelliqState&) = {ShowReciprocalsPage,          ShowReciprocalAnswersPage,
+                                           ShowDivisionByReciprocalPage, RunFractionDivisionDrill,
+                                           ShowFractionDivisionAnswersPage, RunMultiplicationOnlyDrills,
+                                           ShowMixedDivisionAnswersPage};
+    items[item - 1](s);
+  });
 }
 
 void EnterMixedOperationsUnit(PelliqState& s) {

@@ -1,18 +1,20 @@
 #include "lessons/tamrel/tamrel.h"
 
 #include "lessons/tamrel/minus_numbers.h"
+#include "lessons/tamrel/number_order.h"
 #include "lessons/tamrel/opposite_quantities.h"
 #include "shell/menu.h"
 
 namespace {
 
-// A unit whose entry is not in the table yet shows the menu again.
 MainMenu TamrelMainMenu(TamrelState& s) {
   MainMenu m{"Tamrel",
              {"1　-のついた数", "2　反対の性質をもつ量", "3　数の大小", "4　基本の問題", "5　", "6　終了"},
              {
                  [&s] { MinusNumbersEntry(s); },
                  [&s] { OppositeQuantitiesEntry(s); },
+                 [&s] { EnterNumberOrderUnit(s); },
+                 [&s] { ShowUnit4Menu(s); },
              },
              AskMenuNumber,
              EraseMenuPrompt};
