@@ -404,22 +404,23 @@ void Canvas::Text(float x, float y, float magH, float magV, int colour, const st
 }
 
 void PaletteRgb(int colour, double* r, double* g, double* b) {
-  // Chosen to read on the white page: 13 is yellow, 11 light blue; 9 (prompt text) reads on the
-  // bar fills 4 and 12, 5 on 13, and 13 and 15 on the menu panel 10.
+  // Chosen to read on the white page: 13 is yellow, 11 light blue. 9 is the text of the prompt
+  // bars and also draws points and arcs on the page, so it is a bright blue that reads on both,
+  // and the bars' fills 4 and 12 are dark; 5 reads on 13, and 13 and 15 on the menu panel 10.
   static const unsigned char rgb[16][3] = {
       {0, 0, 0},       // 0 text
       {0, 0, 150},     // 1 navy
       {200, 90, 0},    // 2 orange
       {210, 0, 0},     // 3 red: answers, positive quantities
-      {0, 110, 0},     // 4 green: key-wait bar
+      {0, 70, 0},      // 4 dark green: key-wait bar
       {0, 0, 230},     // 5 blue: answers, negative quantities, typed input
       {0, 130, 130},   // 6 teal
       {160, 0, 160},   // 7 magenta: step headings, zero points
       {100, 100, 100}, // 8 grey
-      {255, 255, 255}, // 9 white: text of the prompt bars
+      {0, 140, 255},   // 9 bright blue: text of the prompt bars, points on the page
       {40, 40, 120},   // 10 dark blue: the menu panel
       {120, 200, 255}, // 11 light blue
-      {150, 40, 110},  // 12 plum: next-step bar
+      {90, 20, 70},    // 12 plum: next-step bar
       {255, 230, 0},   // 13 yellow
       {195, 195, 195}, // 14 light grey
       {255, 255, 255}};// 15 the page
@@ -477,13 +478,34 @@ void Canvas::Render(cairo_t* cr, double scale) const {
     --first;
   }
   // Only what meets the part being repainted is drawn.
-  for (size_t i = first; i < ops_.size(); ++i) {
-    const DrawOp& op = ops_[i];
-    if (!op.live) continue;
+  auto shows = [&](const DrawOp& op) {
+    if (!op.live) return false;
     float x0, y0, x1, y1;
     Bounds(op, &x0, &y0, &x1, &y1);
-    if (x1 < cx0 || y1 < cy0 || x0 > cx1 || y0 > cy1) continue;
+    return !(x1 < cx0 || y1 < cy0 || x0 > cx1 || y0 > cy1);
+  };
+  // A circle filled in its own colour paints the disc out to half the pen past its radius.
+  auto isDot = [](const DrawOp& op) { return op.kind == DrawOp::kCircle && op.filled && !op.ownFill; };
+  auto addDot = [&](const DrawOp& op) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, op.x1, op.y1, op.x2 + (op.penWidth > 0 ? op.penWidth : 1) / 2, 0, 2 * M_PI);
+  };
+  for (size_t i = first; i < ops_.size(); ++i) {
+    const DrawOp& op = ops_[i];
+    if (!shows(op)) continue;
     PaletteRgb(op.colour, &r, &g, &b);
+    if (isDot(op)) {
+      // The dots of an arc or a graph come in long runs of one colour: one fill paints a run.
+      cairo_new_path(cr);
+      addDot(op);
+      while (i + 1 < ops_.size() && (!shows(ops_[i + 1]) || (isDot(ops_[i + 1]) && ops_[i + 1].colour == op.colour))) {
+        ++i;
+        if (ops_[i].live && shows(ops_[i])) addDot(ops_[i]);
+      }
+      cairo_set_source_rgb(cr, r, g, b);
+      cairo_fill(cr);
+      continue;
+    }
     cairo_set_line_width(cr, op.penWidth > 0 ? op.penWidth : 1);
     switch (op.kind) {
       case DrawOp::kLine:

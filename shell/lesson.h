@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "shell/shared_state.h"
 
@@ -31,14 +32,15 @@ struct LessonState : SharedState {
 // ---- page steps
 
 // Where a text starts: At(x, y) opens a line there; On(dx) continues the current line dx units
-// after the end of the last text (On() directly after it), at the line's y.
+// after the end of the last text (On() directly after it), at the line's y; On(dx, dy) dy below
+// the line's y (a reduced numerator above a struck-out one, its denominator below).
 struct Place {
   bool on;
   float x;
   float y;
 };
 constexpr Place At(float x, float y) { return {false, x, y}; }
-constexpr Place On(float dx = 0) { return {true, dx, 0}; }
+constexpr Place On(float dx = 0, float dy = 0) { return {true, dx, dy}; }
 
 // Whether a key wait follows a step.
 enum class Then { kGoOn, kWait };
@@ -69,6 +71,9 @@ struct UnderlineMark {
 struct PageStep {
   PageStep(Place place, float colour, const char* utf8, Then then = kGoOn)
       : place(place), colour(colour), text(utf8), then(then) {}
+  // A text made while the page runs (a drill's numbers), already CP932.
+  PageStep(Place place, float colour, std::string cp932, Then then = kGoOn)
+      : place(place), colour(colour), bytes(std::move(cp932)), then(then) {}
   PageStep(std::function<void()> action, Then then = kGoOn) : action(std::move(action)), then(then) {}
 
   // A text step that records marks: `m` starts at the pen x before the text (the x it is drawn
@@ -80,6 +85,8 @@ struct PageStep {
   Place place{};
   float colour = 0;
   const char* text = nullptr;
+  std::string bytes;  // the text when `text` is null
+  bool aside = false;
   std::function<void()> action;
   Then then;
   UnderlineMark* startsMark = nullptr;
@@ -89,6 +96,11 @@ struct PageStep {
 
 // Runs the steps in order.
 void RunPage(LessonState& s, std::initializer_list<PageStep> steps);
+
+// A text beside the working, such as a step heading in a column of its own: drawn as a text step,
+// but the working line it interrupts goes on where it ended (YI1 and B2 are left as they were), so
+// an On() step after it continues that line.
+PageStep Aside(Place place, float colour, const char* utf8, Then then = kGoOn);
 
 // Draws a recorded mark: a line from (x1, y) to (x2, y) in `colour` after setting the pen width to
 // 8, which it leaves so (the page's later texts and key waits keep it).
@@ -138,7 +150,7 @@ void DrawSignedPair(LessonState& s, void (*combine)(LessonState&));
 // How a program's three drills differ; everything else is one layout. The drills ask for the
 // sign of the result, its absolute value and the result itself, each in its own band (tops 18,
 // 178, 338) that a pass erases before drawing: a heading at (88, top), the question
-// "(a)<op>(b)=" 80 below at x B1 + 176, an answer cell 46 high filled 13 with its text in colour 5.
+// "(a)<op>(b)=" (a and b the operand entries of A1$) 80 below at x B1 + 176, an answer cell 46 high filled 13 with its text in colour 5.
 // Drill 1 leaves a blank 44-wide cell for the sign and shows A1$(4) after it; drill 2 shows A21$
 // after the "=" and a blank 88-wide cell for A1$(4); the key fills in the cell. Drill 3 shows
 // nothing before the key.
@@ -150,6 +162,10 @@ struct ThreeBandDrills {
   float valueCellGap;      // drill 2: from the shown sign to the absolute value's cell
   void (*drawPair)(LessonState&);      // a new pair at the start of every pass
   void (*revealResult)(LessonState&);  // drill 3's answer after the key, after the "="
+  // The operands the question shows, as entries of A1$ (a quotient drill shows the dividend
+  // A1$(3) before the divisor A1$(2)).
+  int leftOperand = 1;
+  int rightOperand = 2;
 };
 
 // Runs drill 1, 2 and 3, each until the pupil types 1 at the next-step prompt (RunDrill).

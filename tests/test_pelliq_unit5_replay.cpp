@@ -120,7 +120,9 @@ TEST(PelliqUnit5Replay, EachItemErasesItsOwnAreaAndComesBackToTheMenu) {
     const int erase = FirstAfter(r.lines, c.erase + " ", menu);
     EXPECT_GT(erase, menu);
     for (const std::string& other : {kUnitStart, kNarrowErase, kPageErase})
-      if (other != c.erase) EXPECT_EQ(FirstAfter(r.lines, other + " ", menu), -1) << other;
+      if (other != c.erase) {
+        EXPECT_EQ(FirstAfter(r.lines, other + " ", menu), -1) << other;
+      }
   }
   // Item 2 after item 1 keeps what lies right of x 1320: only its own box is erased.
   const Replay r = Unit5("1{enter}xx1{enter}" + Keys(14) + "2{enter}");
@@ -320,7 +322,9 @@ TEST(PelliqUnit5Replay, RectanglesWithTheirArcsThenTheIdentityLinkedByTwoArcs) {
   // Arcs 4 and 5 carry no label: nothing in colour 3 from the first dot of arc 4 on.
   const int arc4 = FirstAfter(r.lines, "circle ", Find(r.lines, T(660, 550, 5, "▲"), 0));
   for (int i : Indices(r.lines, "text "))
-    if (i > arc4) EXPECT_EQ(r.lines[i].find(" c=3 "), std::string::npos) << r.lines[i];
+    if (i > arc4) {
+      EXPECT_EQ(r.lines[i].find(" c=3 "), std::string::npos) << r.lines[i];
+    }
 }
 
 TEST(PelliqUnit5Replay, TheLawInLettersDrawsFourArcsWithThePenInForce) {

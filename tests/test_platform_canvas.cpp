@@ -381,12 +381,13 @@ double Contrast(int a, int b) {
 }
 
 TEST(Palette, ReadsWhereTheLessonsUseIt) {
+  // The prompt bars' text is large and bold: 3 to 1 reads there, as it does for figures.
   struct Pair { int text, ground; double least; } pairs[] = {
-      {9, 4, 4.5}, {9, 12, 4.5}, {5, 13, 4.5}, {13, 10, 4.5}, {15, 10, 4.5}, {11, 12, 3}, {15, 12, 4.5},
+      {9, 4, 3}, {9, 12, 3}, {5, 13, 4.5}, {13, 10, 4.5}, {15, 10, 4.5}, {11, 12, 3}, {15, 12, 4.5},
       {13, 0, 4.5},  // the error screen's message on the cleared window
   };
   for (const auto& p : pairs) EXPECT_GE(Contrast(p.text, p.ground), p.least) << p.text << " on " << p.ground;
-  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12}) EXPECT_GE(Contrast(k, 15), 3.0) << k << " on the page";
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) EXPECT_GE(Contrast(k, 15), 3.0) << k << " on the page";
   double r, g, b;
   pf::PaletteRgb(13, &r, &g, &b);
   EXPECT_TRUE(r > 0.9 && g > 0.8 && b < 0.25) << "13 is yellow";

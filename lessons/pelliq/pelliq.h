@@ -43,6 +43,9 @@ void DrawFractionProduct(PelliqState& s);
 void WorkOutFractionProduct(PelliqState& s);
 // a×d over b×c continuing the line, a key, then its two cancellations struck (a key after each).
 void ShowCancelledFractionProduct(PelliqState& s);
+// Drill 3's answer T(k) after the "=" as the pupil writes it: a positive one without its "+",
+// which the note 100 to its right points out.
+void RevealWithoutPlus(LessonState& s, int k);
 void ShowProductsWithMinusOne(PelliqState& s);
 void ShowProductsWithOneAndZero(PelliqState& s);
 

@@ -1,28 +1,20 @@
 // Unit 1 items 4 and 5: the answers of the textbook's product questions on page 41, one answer
 // per key.
 #include "lessons/pelliq/pelliq.h"
+#include "lessons/pelliq/product_answers.h"
 #include "shell/lesson.h"
 
-namespace {
-
-// A column at x B1 - 40: the heading at y 30, then each question 60 lower, a key, its answer
-// after the "=".
-constexpr AnswerLayout kProducts{.labelGap = 60, .resultOnRow = true};
-AnswerColumn Column(float b1) { return {.labelX = b1 - 40, .lineX = b1, .top = 30, .labelXInA1 = false}; }
-
-}  // namespace
-
 void ShowProductAnswersQ1Q2(PelliqState& s) {
-  RunWorkedAnswers(s, kProducts,
+  RunWorkedAnswers(s, kAnswersAfterEquals,
                    {
                        kWholePage,
-                       Column(80),
+                       AnswersColumn(80),
                        {At(40, 30), 3, "教科書P41　問1の答"},
                        Worked{"(1) (+2)*(+7)=", {"14"}},
                        Worked{"(2) (-6)*(-8)=", {"48"}},
                        Worked{"(3) (+12)*(+6)=", {"72"}},
                        Worked{"(4) (-11)*(-5)=", {"55"}}.KeyAfter(),
-                       Column(680),
+                       AnswersColumn(680),
                        {At(640, 30), 3, "教科書P41　問2の答"},
                        Worked{"(1) (+6)*(-7)=", {"-42"}},
                        Worked{"(2) (-9)*(+2)=", {"-18"}},
@@ -33,10 +25,10 @@ void ShowProductAnswersQ1Q2(PelliqState& s) {
 }
 
 void ShowProductAnswersQ3(PelliqState& s) {
-  RunWorkedAnswers(s, kProducts,
+  RunWorkedAnswers(s, kAnswersAfterEquals,
                    {
                        kWholePage,
-                       Column(80),
+                       AnswersColumn(80),
                        {At(40, 30), 3, "教科書P41　問3の答"},
                        Worked{"(1) (-8)*(-2)=", {"16"}},
                        Worked{"(2) (+9)*(+5)=", {"45"}},

@@ -9,11 +9,7 @@ void Product(LessonState& s) { s.T_a(3) = s.T_a(1) * s.T_a(2); }
 
 void DrawPair(LessonState& s) { DrawSignedPair(s, Product); }
 
-// The product as the pupil writes it: a positive one without its "+", which the note points out.
-void RevealProduct(LessonState& s) {
-  PageText(s, On(), 5, s.A1_sa(3));
-  if (s.T_a(3) > 0) PageText(s, On(100), 3, "答の + は書かない。");
-}
+void RevealProduct(LessonState& s) { RevealWithoutPlus(s, 3); }
 
 const ThreeBandDrills kProductDrills = {
     .op = "*",  // shown as ×
@@ -26,6 +22,11 @@ const ThreeBandDrills kProductDrills = {
 };
 
 }  // namespace
+
+void RevealWithoutPlus(LessonState& s, int k) {
+  PageText(s, On(), 5, s.A1_sa(k));
+  if (s.T_a(k) > 0) PageText(s, On(100), 3, "答の + は書かない。");
+}
 
 void DrawProductPair(PelliqState& s) { DrawPair(s); }
 

@@ -1,31 +1,22 @@
-// Units 2 to 5: each shows its aims page and runs its item menu; the items come with their
-// lessons and until then return to the menu at once.
-#include <initializer_list>
+// Units 2 to 5: each shows its aims page and runs its item menu.
 #include <optional>
 
+#include "lessons/pelliq/division.h"
+#include "lessons/pelliq/laws_and_powers.h"
 #include "lessons/pelliq/mixed_operations.h"
 #include "lessons/pelliq/pelliq.h"
 #include "lessons/pelliq/reciprocals.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
 
-namespace {
-
-void RunUnit(PelliqState& s, std::initializer_list<const char*> goals, const char* menu, int count) {
-  ShowAimsPage(s, goals);
-  RunItemMenu(s, menu, s.A, count, [](int) {});
-}
-
-}  // namespace
-
 void EnterLawsAndPowersUnit(PelliqState& s) {
-  RunUnit(s, {"1　乗法の交換法則、結合法則を使って計算しよう。", "2　累乗の意味を知り、累乗の計算をしよう。"},
-          "①交換、結合　②問６　③P44Q　④問7　⑤累乗　⑥例8　⑦問９　⑧問１０　⑨終了", 9);
+  ShowLawsAndPowersAims(s);
+  ShowLawsAndPowersItemMenu(s);
 }
 
 void EnterDivisionUnit(PelliqState& s) {
-  RunUnit(s, {"正負の数の除法の計算のしかたを考えよう。", "※除法…わり算のこと"},
-          "①P46Q　②除法規則　③ドリル　④問1,2　⑤問3　⑥例３　⑦終了", 7);
+  ShowDivisionAims(s);
+  ShowDivisionItemMenu(s);
 }
 
 void EnterDivisionReciprocalUnit(PelliqState& s) {
