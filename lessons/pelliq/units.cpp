@@ -44,10 +44,14 @@ void MixedOperationsItemMenu(PelliqState& s) {
     float b1;
   };
   static const Item kItems[] = {
-      {MulDivFirstExample, 1760, 1800, 40, 67},        {BracketsFirstExample, 1320, 1300, 40, 67},
-      {PowersFirstExample, 1320, 1300, 40, 67},        {DistributiveLawRectangles, 1760, 1300, {}, 44},
-      {TextbookQuestionP51, 1760, 1300, 40, 94},       {Question4Answers, 1760, 1300, 40, 94},
-      {DistributiveCalcExample, 1760, 1300, 40, 94},   {Question5Answers, 1760, 1300, 40, 94},
+      {MulDivFirstExample, 1760, 1800, 40, 67},
+      {BracketsFirstExample, 1320, 1300, 40, 67},
+      {PowersFirstExample, 1320, 1300, 40, 67},
+      {DistributiveLawRectangles, 1760, 1300, {}, 44},
+      {TextbookQuestionP51, 1760, 1300, 40, 94},
+      {Question4Answers, 1760, 1300, 40, 94},
+      {DistributiveCalcExample, 1760, 1300, 40, 94},
+      {Question5Answers, 1760, 1300, 40, 94},
   };
   RunItemMenu(s, "①例１　②例2　③例3　④分配　⑤P51Q　⑥問4　⑦例4　⑧問5　⑨終了", s.A, 9, [&](int item) {
     const Item& it = kItems[item - 1];
