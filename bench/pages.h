@@ -17,7 +17,8 @@ inline constexpr BenchPage kBenchPages[] = {
     {"PelliqUnit4MixedDivisionAnswers", "pelliq", "4{enter}7{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit2Powers", "pelliq", "2{enter}5{enter}xxxxxxxxxxxxxxxx"},
     {"PelliqUnit3QuotientSignTable", "pelliq", "3{enter}2{enter}xxxxxxxxxxxxx"},
-    {"PelliqUnit5DistributiveLawRectangles", "pelliq", "5{enter}4{enter}xxxxxxxxxxxxxxxx"},
+    // four dotted arcs of 181 dots over the law in letters
+    {"PelliqUnit5LawInLetters", "pelliq", "5{enter}5{enter}xxxxxxxxxxx"},
     // four dotted arcs of 181 dots on one number line
     {"TamrelUnit3AbsoluteValues", "tamrel", "3{enter}11{enter}xxxxxxxxxxx"},
     {"QuenbyUnit1OperationTables", "quenby", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
