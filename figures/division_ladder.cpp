@@ -34,6 +34,7 @@ void DrawDivisionLadder(SharedState& s) {
   float value = s.TX;
   float y = s.XI;
   const float primes = s.Y7;
+  std::string primeText;
   for (s.XI0 = 1; s.XI0 <= primes; s.XI0 = s.XI0 + 1) {
     const float prime = s.R1A_a(1, s.XI0);
     float rows = s.R1A_a(2, s.XI0);
@@ -41,7 +42,8 @@ void DrawDivisionLadder(SharedState& s) {
     if (s.XI0 == primes) rows = rows - 1;
     s.A_s = pf::Str(prime);
     RemoveSpaces(s);
-    const std::string divisor = s.A_s + ")";
+    primeText = s.A_s;
+    const std::string divisor = primeText + ")";
     for (float row = 1; row <= rows; row = row + 1) {
       Say(s, s.SENTAKU, y, 0, divisor);
       DrawValue(s, value, columnDigits, y);
@@ -54,6 +56,8 @@ void DrawDivisionLadder(SharedState& s) {
       WaitIfAsked(s);
     }
   }
+  // The texts of the rows go through A_s; what it is left holding is the last prime's text.
+  if (primes >= 1) s.A_s = primeText;
   s.XI = y;
   s.LLT = 0;
 }

@@ -14,6 +14,6 @@
 // through DrawRichText, rules in colour 0 at the pen width in force. LLT exactly 1: a key wait
 // after every rule and every quotient; any other value: none.
 // Leaves XI at the y of the final quotient (unchanged when nothing is drawn), LLT 0, XI0 at
-// Y7 + 1, A_s the text of the last prime looked at (or what the last text drawn left there);
+// Y7 + 1, A_s the text of the last prime looked at (the largest, also when it drew rows);
 // TX, Y7 and R1A_a are kept. After a row: YMOTO 0, DSM1, DSM2 and KKAI_s as the last text left them.
 void DrawDivisionLadder(SharedState& s);

@@ -31,20 +31,27 @@ struct Ladder {
   float n;
   float ruleRight;  // offset of the rule's right end: 30 (D + 2)
   std::vector<Row> rows;
+  const char* largestPrime;  // the text the ladder leaves in A_s
 };
 
 const Ladder kLadders[] = {
-    {5, 90, {}},
-    {6, 90, {{"2)", " 6", 30, " 3", 30}}},
-    {12, 120, {{"2)", " 12", 30, " 6", 60}, {"2)", " 6", 60, " 3", 60}}},
-    {33, 120, {{"3)", " 33", 30, " 11", 30}}},
-    {63, 120, {{"3)", " 63", 30, " 21", 30}, {"3)", " 21", 30, " 7", 60}}},
-    {70, 120, {{"2)", " 70", 30, " 35", 30}, {"5)", " 35", 30, " 7", 60}}},
+    {5, 90, {}, "5"},
+    {6, 90, {{"2)", " 6", 30, " 3", 30}}, "3"},
+    {12, 120, {{"2)", " 12", 30, " 6", 60}, {"2)", " 6", 60, " 3", 60}}, "3"},
+    {33, 120, {{"3)", " 33", 30, " 11", 30}}, "11"},
+    {63, 120, {{"3)", " 63", 30, " 21", 30}, {"3)", " 21", 30, " 7", 60}}, "7"},
+    {70, 120, {{"2)", " 70", 30, " 35", 30}, {"5)", " 35", 30, " 7", 60}}, "7"},
     {2310, 180,
      {{"2)", " 2310", 30, " 1155", 30},
       {"3)", " 1155", 30, " 385", 60},
       {"5)", " 385", 60, " 77", 90},
-      {"7)", " 77", 90, " 11", 90}}},
+      {"7)", " 77", 90, " 11", 90}},
+     "11"},
+    // The largest prime repeated: it divides once less than its exponent, and its rows are the
+    // last texts drawn.
+    {8, 90, {{"2)", " 8", 30, " 4", 30}, {"2)", " 4", 30, " 2", 30}}, "2"},
+    {18, 120, {{"2)", " 18", 30, " 9", 60}, {"3)", " 9", 60, " 3", 60}}, "3"},
+    {242, 150, {{"2)", " 242", 30, " 121", 30}, {"11)", " 121", 30, " 11", 60}}, "11"},
 };
 
 // The draw ops of `draw` on a fresh page with the pen at kPen.
@@ -106,6 +113,7 @@ TEST(DivisionLadder, RowsDivisorsValuesAndRulesWithoutWaits) {
       EXPECT_EQ(t.s.LLT, 0) << ladder.n;
       EXPECT_EQ(t.s.TX, ladder.n) << ladder.n;
       EXPECT_EQ(t.s.XI0, t.s.Y7 + 1) << ladder.n << ": the prime index";
+      EXPECT_EQ(t.s.A_s, ladder.largestPrime) << ladder.n << ": the last prime looked at";
       EXPECT_EQ(t.rt.GetDrawWidth(), kPen) << ladder.n;
     }
   }
