@@ -9,10 +9,24 @@ struct BenchPage {
 
 inline constexpr BenchPage kBenchPages[] = {
     {"OrvaneUnit1NumberLine", "orvane", "1{enter}1{enter}{enter}{right}{enter}{right}{right}{enter}"},
+    {"OrvaneUnit2Question4Answers", "orvane", "2{enter}5{enter}xxxxxx"},
+    {"OrvaneUnit3ThreeOrders", "orvane", "3{enter}1{enter}xxxxxxxxxxxxx"},
+    {"OrvaneUnit5FractionAnswers", "orvane", "5{enter}10{enter}xxxxxxxxxxxxxxxx"},
+    {"OrvaneUnit6MixedExpressions", "orvane", "6{enter}3{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit1TimeLine", "pelliq", "1{enter}1{enter}x{right}{right}{enter}xxx{right}{right}{right}{enter}xx"},
     {"PelliqUnit4MixedDivisionAnswers", "pelliq", "4{enter}7{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit2Powers", "pelliq", "2{enter}5{enter}xxxxxxxxxxxxxxxx"},
     {"PelliqUnit3QuotientSignTable", "pelliq", "3{enter}2{enter}xxxxxxxxxxxxx"},
+    {"TamrelUnit1SubtractionTable", "tamrel", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    {"TamrelUnit2TemperatureDrill", "tamrel", "2{enter}4{enter}xx1{enter}x"},
     // four dotted arcs of 181 dots on one number line
     {"TamrelUnit3AbsoluteValues", "tamrel", "3{enter}11{enter}xxxxxxxxxxx"},
+    {"QuenbyUnit1OperationTables", "quenby", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    {"QuenbyUnit3MeanHeightCharts", "quenby", "3{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+    // Row 3 framed, its multiples and its eight dotted step arcs beside the whole table.
+    {"LirrowUnit1StepArcs", "lirrow", "1{enter}x1{enter}x1{enter}x2{enter}xxxxxxxxx"},
+    // The sieve after its passes: a hundred cells, the multiples drawn again over them.
+    {"LirrowUnit2Sieve", "lirrow", "2{enter}3{enter}xxxxxxxxxxxxxxx"},
+    // The divisors of 63 on the page left after those of 70: ladder, pairs and list.
+    {"LirrowUnit3DivisorsOf63", "lirrow", "3{enter}2{enter}xxxxxxxxxxxxxxxxxxxxxx"},
 };

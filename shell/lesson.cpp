@@ -14,7 +14,7 @@
 float PageText(LessonState& s, Place place, float colour, const std::string& cp932) {
   s.KKAI_s = cp932;
   s.DSM1 = place.on ? s.YI1 + place.x : place.x;
-  s.DSM2 = place.on ? s.B2 : place.y;
+  s.DSM2 = place.on ? s.B2 + place.y : place.y;
   s.YMOTO = colour;
   DrawRichText(s);
   s.YI1 = s.DSM1;
@@ -46,13 +46,25 @@ void RunPage(LessonState& s, std::initializer_list<PageStep> steps) {
     } else {
       if (step.startsMark) {
         step.startsMark->x1 = step.place.on ? s.YI1 + step.place.x : step.place.x;
-        step.startsMark->y = (step.place.on ? s.B2 : step.place.y) + step.markBelow;
+        step.startsMark->y = (step.place.on ? s.B2 + step.place.y : step.place.y) + step.markBelow;
       }
-      PageText(s, step.place, step.colour, step.text);
+      const float lineEnd = s.YI1, lineY = s.B2;
+      if (step.text) PageText(s, step.place, step.colour, step.text);
+      else PageText(s, step.place, step.colour, step.bytes);
       if (step.endsMark) step.endsMark->x2 = s.YI1;
+      if (step.aside) {
+        s.YI1 = lineEnd;
+        s.B2 = lineY;
+      }
     }
     if (step.then == Then::kWait) WaitForKey(s);
   }
+}
+
+PageStep Aside(Place place, float colour, const char* utf8, Then then) {
+  PageStep step(place, colour, utf8, then);
+  step.aside = true;
+  return step;
 }
 
 void DrawMark(LessonState& s, const UnderlineMark& m, float colour) {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "shell/shared_state.h"
 
@@ -31,14 +32,15 @@ struct LessonState : SharedState {
 // ---- page steps
 
 // Where a text starts: At(x, y) opens a line there; On(dx) continues the current line dx units
-// after the end of the last text (On() directly after it), at the line's y.
+// after the end of the last text (On() directly after it), at the line's y; On(dx, dy) dy below
+// the line's y (a reduced numerator above a struck-out one, its denominator below).
 struct Place {
   bool on;
   float x;
   float y;
 };
 constexpr Place At(float x, float y) { return {false, x, y}; }
-constexpr Place On(float dx = 0) { return {true, dx, 0}; }
+constexpr Place On(float dx = 0, float dy = 0) { return {true, dx, dy}; }
 
 // Whether a key wait follows a step.
 enum class Then { kGoOn, kWait };
@@ -69,6 +71,9 @@ struct UnderlineMark {
 struct PageStep {
   PageStep(Place place, float colour, const char* utf8, Then then = kGoOn)
       : place(place), colour(colour), text(utf8), then(then) {}
+  // A text made while the page runs (a drill's numbers), already CP932.
+  PageStep(Place place, float colour, std::string cp932, Then then = kGoOn)
+      : place(place), colour(colour), bytes(std::move(cp932)), then(then) {}
   PageStep(std::function<void()> action, Then then = kGoOn) : action(std::move(action)), then(then) {}
 
   // A text step that records marks: `m` starts at the pen x before the text (the x it is drawn
@@ -80,6 +85,8 @@ struct PageStep {
   Place place{};
   float colour = 0;
   const char* text = nullptr;
+  std::string bytes;  // the text when `text` is null
+  bool aside = false;
   std::function<void()> action;
   Then then;
   UnderlineMark* startsMark = nullptr;
@@ -89,6 +96,11 @@ struct PageStep {
 
 // Runs the steps in order.
 void RunPage(LessonState& s, std::initializer_list<PageStep> steps);
+
+// A text beside the working, such as a step heading in a column of its own: drawn as a text step,
+// but the working line it interrupts goes on where it ended (YI1 and B2 are left as they were), so
+// an On() step after it continues that line.
+PageStep Aside(Place place, float colour, const char* utf8, Then then = kGoOn);
 
 // Draws a recorded mark: a line from (x1, y) to (x2, y) in `colour` after setting the pen width to
 // 8, which it leaves so (the page's later texts and key waits keep it).

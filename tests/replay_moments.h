@@ -4,6 +4,7 @@
 // must stand in the log in a given order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,19 @@ inline Replay Waiting(const std::string& program, const std::string& keys, const
   Replay r = RunReplay(program, keys, time);
   EXPECT_EQ(r.result.end, RunEnd::kWaiting) << keys;
   return r;
+}
+
+// A page that an item reveals on `keys` key presses: run by `unit` on the item's choice and the
+// keys, it shows `moments` in order (after line `from`), waits exactly `keys` times and goes back to
+// its item menu, which it has not reached one key earlier.
+inline void ExpectPageOnKeys(const std::function<Replay(const std::string&)>& unit, const std::string& item, int keys,
+                             const std::vector<Moment>& moments) {
+  SCOPED_TRACE("item " + item);
+  const Replay r = unit(item + "{enter}" + Repeat("x", keys));
+  ExpectInOrder(r.lines, moments, std::max(Last(r.lines, kMainMenu), 0));
+  EXPECT_EQ(Count(r.lines, kKeyWaitBox), static_cast<size_t>(keys));
+  EXPECT_EQ(Count(r.lines, kItemLine), 2u);
+  EXPECT_EQ(Count(unit(item + "{enter}" + Repeat("x", keys - 1)).lines, kItemLine), 1u);
 }
 
 }  // namespace replay

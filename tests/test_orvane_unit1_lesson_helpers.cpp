@@ -22,6 +22,10 @@ TEST(PageSteps, TextsOpenLinesOrContinueThemAndKeepThePlace) {
   EXPECT_GT(sum, label);
   EXPECT_GT(unit, sum);
   EXPECT_EQ(s.YI1, TextEnd(afterSum + 20, "km"));
+  // Above or below the line, at its end; the line's y then follows the text.
+  PageText(s, On(0, -30), 3, "1");
+  EXPECT_GE(FindText(h.LogLines(), TextEnd(afterSum + 20, "km"), 60, 3, "1"), 0);
+  EXPECT_EQ(s.B2, 60);
 }
 
 TEST(PageSteps, RunPageDrawsActionsAndWaitsWhereAsked) {
@@ -40,6 +44,27 @@ TEST(PageSteps, RunPageDrawsActionsAndWaitsWhereAsked) {
   // The continuation follows the heading although the wait moved DSM1 and DSM2.
   EXPECT_GE(FindText(h.LogLines(), TextEnd(44, "見出し"), 30, 0, "続き"), 0);
   EXPECT_THROW(RunPage(s, {{At(0, 0), 0, "x", kWait}}), pf::KeysExhausted);
+}
+
+TEST(PageSteps, AsidesLeaveTheWorkingLineWhereItEndedAndTextsMayBeMadeAtRunTime) {
+  Orvane h("ab");
+  auto& s = h.s;
+  const std::string made = pf::J("-ﾀ2/8ﾀ");
+  RunPage(s, {
+                 {At(88, 218), 0, "="},
+                 Aside(At(528, 138), 7, "①　符号を決める", kWait),
+                 {On(), 0, made},
+                 Aside(At(528, 198), 7, "②　絶対値を計算する"),
+                 {On(), 0, "(ﾀ5/8ﾀ)"},
+             });
+  const auto lines = h.LogLines();
+  const float afterEq = TextEnd(88, "=");
+  const int sign = FindText(lines, afterEq, 218, 0, made);
+  EXPECT_GT(sign, FindText(lines, 528, 138, 7, "①　符号を決める"));
+  EXPECT_GT(FindText(lines, TextEnd(afterEq, made), 218, 0, "(ﾀ5/8ﾀ)", sign), FindText(lines, 528, 198, 7, "②　絶対値を計算する"));
+  EXPECT_EQ(s.B2, 218);
+  EXPECT_EQ(s.YI1, TextEnd(TextEnd(afterEq, made), "(ﾀ5/8ﾀ)"));
+  EXPECT_EQ(s.I_s, "a");
 }
 
 TEST(PageSteps, ErasesAreBackgroundBoxes) {

@@ -246,36 +246,23 @@ TEST(Unit4Replay, ZeroPageHighlightsTheBracketedNumberAndTakesTenKeys) {
 // ---- items 4, 6 and 7, the worked answers
 
 TEST(Unit4Replay, AnswerPagesRevealEachProblemOnAKeyAndEndWithoutOne) {
-  struct Page {
-    const char* item;
-    int keys;
-    std::vector<Moment> moments;
-  };
-  const std::vector<Page> pages = {
-      {"4", 4,
-       {T(108, 30, 3, "教科書P33 問1 解答"), T(40, 90, 0, "(1)"), TAnyPen(108, 90, 0, " (+1)-(+4)"), L(kKeyWaitBox),
-        TAnyPen(108, 140, 0, "=(+1)+(-4)"), TAnyPen(108, 190, 5, "=-3"), T(40, 250, 0, "(2)"), L(kKeyWaitBox),
-        T(40, 410, 0, "(3)"), L(kKeyWaitBox), T(600, 90, 0, "(4)"), TAnyPen(681, 90, 0, " (+8)-(-4)"), L(kKeyWaitBox),
-        TAnyPen(681, 190, 5, "=+12"), L(kItemLine)}},
-      {"6", 10,
-       {T(40, 30, 3, "教科書P34 問2 解答"), T(40, 410, 0, "(3)"), TAnyPen(108, 510, 5, "=-8"), T(413, 30, 0, "(4)"),
-        TAnyPen(480, 290, 5, "=0"), TAnyPen(480, 610, 5, "=+8"), T(813, 30, 0, "(8)"), TAnyPen(880, 30, 0, " (-14)-0"),
-        L(kKeyWaitBox), TAnyPen(880, 80, 5, "=-14"), T(813, 140, 0, "(9)"), T(813, 300, 0, "(10)"),
-        TAnyPen(880, 300, 0, " (+6)-(+9)"), L(kKeyWaitBox), TAnyPen(880, 400, 5, "=-3"), L(kItemLine)}},
-      {"7", 6,
-       {T(40, 30, 3, "教科書P34 問3 解答"), TAnyPen(108, 190, 5, "=-0.6"), T(40, 410, 0, "(3)"),
-        TAnyPen(108, 480, 0, "=(-ﾀ1/9ﾀ)+(+ﾀ4/9ﾀ)"), TAnyPen(108, 550, 5, "=+ﾀ3/9ﾀ=+ﾀ1/3ﾀ"), T(493, 30, 0, "(4)"),
-        TAnyPen(560, 170, 0, "=(-ﾀ9/6ﾀ)+(+ﾀ4/6ﾀ)"), TAnyPen(560, 240, 5, "=-ﾀ5/6ﾀ"), T(493, 320, 0, "(5)"),
-        TAnyPen(560, 530, 5, "=-ﾀ17/28ﾀ"), T(893, 30, 0, "(6)"), L(kKeyWaitBox), TAnyPen(960, 240, 5, "=+ﾀ5/3ﾀ"),
-        L(kItemLine)}},
-  };
-  for (const Page& p : pages) {
-    SCOPED_TRACE(p.item);
-    const Replay r = Unit4(std::string(p.item) + "{enter}" + Repeat("x", p.keys));
-    std::vector<Moment> moments = {L(kPageErase)};
-    moments.insert(moments.end(), p.moments.begin(), p.moments.end());
-    ExpectInOrder(r.lines, moments);
-    EXPECT_EQ(Count(r.lines, kKeyWaitBox), static_cast<size_t>(p.keys));
-    EXPECT_EQ(Count(Unit4(std::string(p.item) + "{enter}" + Repeat("x", p.keys - 1)).lines, kItemLine), 1u);
-  }
+  ExpectPageOnKeys(
+      Unit4, "4", 4,
+      {L(kPageErase), T(108, 30, 3, "教科書P33 問1 解答"), T(40, 90, 0, "(1)"), TAnyPen(108, 90, 0, " (+1)-(+4)"),
+       L(kKeyWaitBox), TAnyPen(108, 140, 0, "=(+1)+(-4)"), TAnyPen(108, 190, 5, "=-3"), T(40, 250, 0, "(2)"),
+       L(kKeyWaitBox), T(40, 410, 0, "(3)"), L(kKeyWaitBox), T(600, 90, 0, "(4)"), TAnyPen(681, 90, 0, " (+8)-(-4)"),
+       L(kKeyWaitBox), TAnyPen(681, 190, 5, "=+12"), L(kItemLine)});
+  ExpectPageOnKeys(Unit4, "6", 10,
+                   {L(kPageErase), T(40, 30, 3, "教科書P34 問2 解答"), T(40, 410, 0, "(3)"),
+                    TAnyPen(108, 510, 5, "=-8"), T(413, 30, 0, "(4)"), TAnyPen(480, 290, 5, "=0"),
+                    TAnyPen(480, 610, 5, "=+8"), T(813, 30, 0, "(8)"), TAnyPen(880, 30, 0, " (-14)-0"), L(kKeyWaitBox),
+                    TAnyPen(880, 80, 5, "=-14"), T(813, 140, 0, "(9)"), T(813, 300, 0, "(10)"),
+                    TAnyPen(880, 300, 0, " (+6)-(+9)"), L(kKeyWaitBox), TAnyPen(880, 400, 5, "=-3"), L(kItemLine)});
+  ExpectPageOnKeys(
+      Unit4, "7", 6,
+      {L(kPageErase), T(40, 30, 3, "教科書P34 問3 解答"), TAnyPen(108, 190, 5, "=-0.6"), T(40, 410, 0, "(3)"),
+       TAnyPen(108, 480, 0, "=(-ﾀ1/9ﾀ)+(+ﾀ4/9ﾀ)"), TAnyPen(108, 550, 5, "=+ﾀ3/9ﾀ=+ﾀ1/3ﾀ"), T(493, 30, 0, "(4)"),
+       TAnyPen(560, 170, 0, "=(-ﾀ9/6ﾀ)+(+ﾀ4/6ﾀ)"), TAnyPen(560, 240, 5, "=-ﾀ5/6ﾀ"), T(493, 320, 0, "(5)"),
+       TAnyPen(560, 530, 5, "=-ﾀ17/28ﾀ"), T(893, 30, 0, "(6)"), L(kKeyWaitBox), TAnyPen(960, 240, 5, "=+ﾀ5/3ﾀ"),
+       L(kItemLine)});
 }

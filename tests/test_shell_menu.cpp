@@ -119,9 +119,9 @@ TEST(OrvaneRun, UnitsShowTheirAimsAndItemMenusAndComeBack) {
   }
   // Each unit's last item goes back to the main menu; the others come back to the item menu.
   struct Road { const char* keys; int panels; } roads[] = {
-      {"2{enter}1{enter}5{enter}6{enter}", 2}, {"3{enter}6{enter}", 2}, {"4{enter}9{enter}8{enter}", 2},
-      {"5{enter}10{enter}22/2{enter}", 2},     {"6{enter}9{enter}4{enter}", 2},
-      {"6{enter}4{enter}6{enter}3{enter}4{enter}", 3}};
+      {"2{enter}0{enter}7{enter}6{enter}", 2}, {"3{enter}6{enter}", 2}, {"4{enter}9{enter}8{enter}", 2},
+      {"5{enter}12{enter}22/2{enter}", 2},     {"6{enter}9{enter}4{enter}", 2},
+      {"6{enter}4{enter}6{enter}5{enter}4{enter}", 3}};
   for (const auto& road : roads) {
     Replay r = RunReplay("orvane", road.keys);
     EXPECT_EQ(r.result.end, RunEnd::kWaiting) << road.keys;

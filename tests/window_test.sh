@@ -42,25 +42,34 @@ done
 [ -n "$win" ] || fail "no window captioned Orvane"
 sleep 0.5
 xdotool key --window "$win" 1
-sleep 0.5
 
-# The page: mostly white, with dark text on it, inside the dark margins.
-import -window root "$work/shot.png"
+# The page: mostly white, with dark text on it, inside the dark margins. A loaded machine may
+# take a while to show it, so look again for a few seconds before failing.
+shows_page() {
+  import -window root "$work/shot.png" || return 1
+  read -r white dark < <(convert "$work/shot.png" -colorspace gray -format '%[fx:mean>0.5?1:0] %[fx:minima<0.2?1:0]\n' info:)
+  colours=$(convert "$work/shot.png" -format '%k' info:)
+  [ "$colours" -gt 2 ] && [ "$white" = 1 ] && [ "$dark" = 1 ]
+}
+for _ in $(seq 20); do shows_page && break; sleep 0.5; done
 [ -n "${WINDOW_TEST_SHOT:-}" ] && cp "$work/shot.png" "$WINDOW_TEST_SHOT"
-read -r white dark < <(convert "$work/shot.png" -colorspace gray -format '%[fx:mean>0.5?1:0] %[fx:minima<0.2?1:0]\n' info:)
-colours=$(convert "$work/shot.png" -format '%k' info:)
 echo "screenshot: $colours colours"
-[ "$colours" -gt 2 ] && [ "$white" = 1 ] && [ "$dark" = 1 ] || fail "the window's screenshot shows no page"
+shows_page || fail "the window's screenshot shows no page"
 
 # After a resize the whole page shows at the new size, its aspect kept: 800 x 300 holds a page
 # 480 wide in the middle, with margins left and right.
 xdotool windowsize "$win" 800 300
-sleep 0.7
-import -window "$win" "$work/small.png"; [ -n "${WINDOW_TEST_SHOT:-}" ] && cp "$work/small.png" "${WINDOW_TEST_SHOT%.png}-small.png"
-size=$(convert "$work/small.png" -format '%w %h' info:)
-[ "$size" = "800 300" ] || fail "the window is $size after resizing it to 800 x 300"
 pixel() { convert "$work/small.png" -format "%[fx:int(255*p{$1,$2}.g)]" info:; }
-margin=$(pixel 60 150); page=$(pixel 400 290)
+fits() {
+  import -window "$win" "$work/small.png" || return 1
+  size=$(convert "$work/small.png" -format '%w %h' info:)
+  [ "$size" = "800 300" ] || return 1
+  margin=$(pixel 60 150); page=$(pixel 400 290)
+  [ "$margin" -lt 128 ] && [ "$page" -gt 200 ]
+}
+for _ in $(seq 20); do fits && break; sleep 0.5; done
+[ -n "${WINDOW_TEST_SHOT:-}" ] && cp "$work/small.png" "${WINDOW_TEST_SHOT%.png}-small.png"
+[ "$size" = "800 300" ] || fail "the window is $size after resizing it to 800 x 300"
 echo "after resize: margin $margin, page $page"
 [ "$margin" -lt 128 ] && [ "$page" -gt 200 ] || fail "the page is not redrawn to fit the resized window"
 
@@ -100,7 +109,7 @@ x.XSendEvent(d, int(sys.argv[1]), 0, 0, ctypes.byref(ev))
 x.XFlush.argtypes = [ctypes.c_void_p]
 x.XFlush(d)
 PY
-for _ in $(seq 50); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$prog" 2>/dev/null && fail "the program did not end when its window was closed"
 status=0
 wait "$prog" || status=$?

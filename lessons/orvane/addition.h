@@ -1,6 +1,9 @@
 #pragma once
 // Orvane unit 1: adding signed numbers.
+#include <initializer_list>
+
 #include "lessons/orvane/orvane.h"
+#include "shell/worked_answers.h"
 
 // The unit's entry from the main menu: clears the work area, draws the aims page and runs the
 // unit's item menu until its last item, then returns to the main menu.
@@ -16,6 +19,17 @@ void ShowSumsOfOpposites(OrvaneState& s);       // 4: opposite numbers add up to
 void ShowAdditionAnswersQ1Q2(OrvaneState& s);   // 5: answers of page 29, questions 1 and 2
 void ShowAddingZero(OrvaneState& s);            // 6: adding 0
 void ShowAdditionAnswersQ3(OrvaneState& s);     // 7: answers of page 30, question 3
+
+// T(3) = T(1) + T(2), never 0: a second addend opposite to the first takes the first one's sign.
+void SumAvoidingZero(LessonState& s);
+
+// A page of worked answers laid out as those of page 30: a heading at (74, 30); each problem
+// opens its row with its number and its question at the column's left x, 70 below the row before;
+// the working 50 below (70 below a stacked fraction) at B1, the answer continuing the last working
+// line in colour 5; one key a problem, after its question. The two columns of such a page:
+void ShowNumberedAnswerPage(OrvaneState& s, std::initializer_list<AnswerStep> page);
+inline constexpr AnswerColumn kNumberedLeftColumn{.labelX = 38, .lineX = 114, .top = 30, .labelXInA1 = false};
+inline constexpr AnswerColumn kNumberedRightColumn{.labelX = 604, .lineX = 680, .top = 30, .labelXInA1 = false};
 
 // ---- the addition number line
 // The pupil performs a + b (GY5(1), GY5(2); texts X$(1), X$(2) for the hints) with the arrow keys

@@ -8,10 +8,16 @@ namespace {
 // Item 5's columns: labels at A1 in colour 3 with the problem after them, 60 apart; the working
 // lines 50 below at B1 = A1 + 54.
 constexpr AnswerLayout kLabelledSums{.labelGap = 60, .rowStep = 50, .resultOnRow = true, .keyAfterEachLine = false};
-// Item 7's columns: each problem holds its number and opens its line at B1 - 76, 70 below the last.
-constexpr AnswerLayout kNumberedSums{.labelGap = 70, .rowStep = 50, .resultOnRow = true, .keyAfterEachLine = false};
+// Item 7's columns: each problem holds its number and opens its line at B1 - 76, 70 below the last;
+// a working row 70 below a row with a stacked fraction.
+constexpr AnswerLayout kNumberedSums{
+    .labelGap = 70, .rowStep = 50, .fractionRowStep = 70, .resultOnRow = true, .keyAfterEachLine = false};
 
 }  // namespace
+
+void ShowNumberedAnswerPage(OrvaneState& s, std::initializer_list<AnswerStep> page) {
+  RunWorkedAnswers(s, kNumberedSums, page);
+}
 
 void ShowAdditionAnswersQ1Q2(OrvaneState& s) {
   RunWorkedAnswers(s, kLabelledSums,
@@ -37,19 +43,18 @@ void ShowAdditionAnswersQ1Q2(OrvaneState& s) {
 }
 
 void ShowAdditionAnswersQ3(OrvaneState& s) {
-  RunWorkedAnswers(s, kNumberedSums,
-                   {
-                       kWholePage,
-                       {At(74, 30), 3, "教科書P30　問3の答"},
-                       AnswerColumn{.labelX = 38, .lineX = 114, .top = 30, .labelXInA1 = false},
-                       Worked{"(1) (-3)+(+8)", {"=+(8-3)=", "+5"}},
-                       Worked{"(2) (-5)+(-7)", {"=-(5+7)=", "-12"}},
-                       Worked{"(3) 0+(-2)", {"=", "-2"}},
-                       Worked{"(4) (-4)+(+4)", {"= (4-4)=", "0"}},
-                       AnswerColumn{.labelX = 604, .lineX = 680, .top = 30, .labelXInA1 = false},
-                       Worked{"(5) (+15)+(-8)", {"=+(15-8)=", "+7"}},
-                       Worked{"(6) (-40)+(+12)", {"=-(40-12)=", "-28"}},
-                       Worked{"(7) (-19)+(-13)", {"=-(19+13)=", "-32"}},
-                       Worked{"(8) (+24)+(-36)", {"=-(36-24)=", "-12"}},
-                   });
+  ShowNumberedAnswerPage(s, {
+      kWholePage,
+      {At(74, 30), 3, "教科書P30　問3の答"},
+      kNumberedLeftColumn,
+      Worked{"(1) (-3)+(+8)", {"=+(8-3)=", "+5"}},
+      Worked{"(2) (-5)+(-7)", {"=-(5+7)=", "-12"}},
+      Worked{"(3) 0+(-2)", {"=", "-2"}},
+      Worked{"(4) (-4)+(+4)", {"= (4-4)=", "0"}},
+      kNumberedRightColumn,
+      Worked{"(5) (+15)+(-8)", {"=+(15-8)=", "+7"}},
+      Worked{"(6) (-40)+(+12)", {"=-(40-12)=", "-28"}},
+      Worked{"(7) (-19)+(-13)", {"=-(19+13)=", "-32"}},
+      Worked{"(8) (+24)+(-36)", {"=-(36-24)=", "-12"}},
+  });
 }

@@ -3,16 +3,16 @@
 #include "lessons/orvane/addition.h"
 #include "shell/lesson.h"
 
-namespace {
-
-// The sum; a pair of opposites would sum to 0, which has no sign to ask for, so the second
-// addend then takes the first one's sign.
-void Sum(LessonState& s) {
+// A pair of opposites would sum to 0, which has no sign to ask for, so the second addend then
+// takes the first one's sign.
+void SumAvoidingZero(LessonState& s) {
   if (s.T_a(1) + s.T_a(2) == 0) s.T_a(2) = -s.T_a(2);
   s.T_a(3) = s.T_a(1) + s.T_a(2);
 }
 
-void DrawSumPair(LessonState& s) { DrawSignedPair(s, Sum); }
+namespace {
+
+void DrawSumPair(LessonState& s) { DrawSignedPair(s, SumAvoidingZero); }
 
 // The sum with its sign (+12, -2).
 void RevealSum(LessonState& s) { PageText(s, On(), 5, s.A21_s + s.A1_sa(4)); }

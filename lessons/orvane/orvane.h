@@ -16,6 +16,13 @@ struct OrvaneState : LessonState {
   // YY_s), and the second move's left x (HENK2, a lesson page global), right x and colour.
   float X22 = 0;
   float Y11 = 0, L = 0;
+  // Unit 2's drills: the pass counter, and the place in the cycle of four sign patterns that the
+  // decimal drill and both fraction drills step through (drawn afresh when each item starts).
+  float TKAI1 = 0;
+  float ZY1 = 0;
+  // Unit 5's hint column beside a drill's working lines: its x and the y of its last line.
+  float XT = 0;
+  float V = 0;
 };
 
 // Orvane as the programs' table knows it.

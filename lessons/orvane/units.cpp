@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "lessons/orvane/addition_laws.h"
+#include "lessons/orvane/decimals_fractions.h"
+#include "lessons/orvane/mixed.h"
 #include "lessons/orvane/subtraction.h"
 #include "render/say.h"
 #include "shell/dialogue.h"
@@ -26,7 +29,9 @@ void ShowDecimalFractionAims(OrvaneState& s) { ShowAimsPage(s, {"小数や分数
 void RunDecimalFractionUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowDecimalFractionAims(s);
-  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6, {});
+  RunUnitItemMenu(s, "①小数の計算　②～④分数の計算　⑤問4　⑥終了", 6,
+                  {ShowDecimalAdditionExample, ShowCommonDenominatorExample, ShowDifferentDenominatorExample,
+                   ShowMultipleDenominatorExample, ShowQuestion4Answers});
 }
 
 void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数の加法を工夫して計算しよう。"}); }
@@ -34,7 +39,9 @@ void ShowAdditionLawsAims(OrvaneState& s) { ShowAimsPage(s, {"3つ以上の数�
 void RunAdditionLawsUnit(OrvaneState& s) {
   ClearWorkArea(s);
   ShowAdditionLawsAims(s);
-  RunUnitItemMenu(s, "①計算法則　②③計算の工夫　④まとめ　⑤問5　⑥終了", 6, {});
+  RunUnitItemMenu(s, "①計算法則　②③計算の工夫　④まとめ　⑤問5　⑥終了", 6,
+                  {ShowThreeOrders, ShowGroupingBySign, ShowGroupingOpposites, ShowAdditionLawsSummary,
+                   ShowQuestion5Answers});
 }
 
 void ShowSubtractionAims(OrvaneState& s) {
@@ -57,8 +64,15 @@ void ShowMixedAddSubtractAims(OrvaneState& s) {
 // The main menu has just blanked the whole page; the unit clears nothing itself.
 void EnterMixedAddSubtract(OrvaneState& s) {
   ShowMixedAddSubtractAims(s);
-  RunUnitItemMenu(s, "①6-9　②項　③問２　④変形　⑤問３　⑥計算　⑦問４　⑧例１　⑨問５　⑩問６　⑪終了", 11, {});
+  RunUnitItemMenu(s, "①6-9　②項　③問２　④変形　⑤問３　⑥計算　⑦問４　⑧例１　⑨問５　⑩問６　⑪終了", 11,
+                   {MixedAddSubtractItem1, MixedAddSubtractItem2, MixedAddSubtractItem3, MixedAddSubtractItem4,
+                    MixedAddSubtractItem5, MixedAddSubtractItem6, MixedAddSubtractItem7, MixedAddSubtractItem8,
+                    ShowMixedAddSubtractAnswers5, ShowMixedAddSubtractAnswers6});
 }
 
 // No aims page: the item menu stands on the empty page the main menu leaves.
-void EnterReviewProblemsUnit(OrvaneState& s) { RunUnitItemMenu(s, "①　②　③　④終了", 4, {}); }
+void EnterReviewProblemsUnit(OrvaneState& s) {
+  RunUnitItemMenu(s, "①　②　③　④終了", 4,
+                  {[](OrvaneState& s) { ShowP38Answers(s, 1); }, [](OrvaneState& s) { ShowP38Answers(s, 2); },
+                   [](OrvaneState& s) { ShowP38Answers(s, 3); }});
+}

@@ -6,6 +6,9 @@
 struct TamrelState : LessonState {
   using LessonState::LessonState;
   // ---- globals of Tamrel's lessons
+  // Units 1 and 2: the thermometer drill's count of examples finished since the pupil chose it
+  // (while it is 0 the example shown is a positive temperature).
+  float TKAI1 = 0;
 };
 
 // Tamrel as the programs' table knows it.
