@@ -17,6 +17,8 @@ inline constexpr BenchPage kBenchPages[] = {
     {"PelliqUnit4MixedDivisionAnswers", "pelliq", "4{enter}7{enter}xxxxxxxxxxxxxxxxxxxxxxxx"},
     {"PelliqUnit2Powers", "pelliq", "2{enter}5{enter}xxxxxxxxxxxxxxxx"},
     {"PelliqUnit3QuotientSignTable", "pelliq", "3{enter}2{enter}xxxxxxxxxxxxx"},
+    // four dotted arcs of 181 dots over the law in letters
+    {"PelliqUnit5LawInLetters", "pelliq", "5{enter}5{enter}xxxxxxxxxxx"},
     {"TamrelUnit1SubtractionTable", "tamrel", "1{enter}1{enter}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
     {"TamrelUnit2TemperatureDrill", "tamrel", "2{enter}4{enter}xx1{enter}x"},
     // four dotted arcs of 181 dots on one number line

@@ -72,8 +72,8 @@ TEST(PelliqUnits, EachItemMenuLeadsBackToTheMainMenuOnItsLastItem) {
     Replay r = RunReplay("pelliq", c.keys);
     EXPECT_EQ(Count(r.log, kPanel), 2u) << c.keys;
   }
-  // Items of units still without their lessons return at once to their menu.
-  Replay r = RunReplay("pelliq", "5{enter}2{enter}9{enter}");
+  // An item returns to its unit's menu after its last key, and the menu's last item leaves.
+  Replay r = RunReplay("pelliq", "5{enter}2{enter}xxxxxxxxxxxxx9{enter}");
   EXPECT_EQ(Count(r.log, kPanel), 2u);
 }
 

@@ -11,7 +11,7 @@ MainMenu PelliqMenu(PelliqState& s) {
       "Pelliq",
       {"1　乗法の意味", "2　交換、結合、累乗", "3　除法", "4　除法と逆数", "5　四則の混じった計算", "6　終了"},
       {[&] { EnterMultiplicationUnit(s); }, [&] { EnterLawsAndPowersUnit(s); }, [&] { EnterDivisionUnit(s); },
-       [&] { EnterDivisionReciprocalUnit(s); }, [&] { EnterMixedOperationsUnit(s); }},
+       [&] { EnterDivisionReciprocalUnit(s); }, [&] { MixedOperationsUnit(s); }},
       AskMenuNumberWithText,
       EraseWideMenuPrompt,
   };

@@ -59,7 +59,10 @@ void DrawTimeArrow(PelliqState& s);
 void EnterLawsAndPowersUnit(PelliqState& s);
 void EnterDivisionUnit(PelliqState& s);
 void EnterDivisionReciprocalUnit(PelliqState& s);
-void EnterMixedOperationsUnit(PelliqState& s);
+// Unit 5, mixed operations (its items in lessons/pelliq/mixed_operations.h).
+void MixedOperationsUnit(PelliqState& s);
+void ShowMixedOperationsAims(PelliqState& s);
+void MixedOperationsItemMenu(PelliqState& s);
 
 // Removes every "(", ")" and "+" from A_s.
 void StripBracketsAndPlus(SharedState& s);

@@ -1,22 +1,13 @@
-// Units 2 to 5: each shows its aims page and runs its item menu; the items come with their
-// lessons and until then return to the menu at once.
-#include <initializer_list>
+// Units 2 to 5: each shows its aims page and runs its item menu.
+#include <optional>
 
 #include "lessons/pelliq/division.h"
 #include "lessons/pelliq/laws_and_powers.h"
+#include "lessons/pelliq/mixed_operations.h"
 #include "lessons/pelliq/pelliq.h"
 #include "lessons/pelliq/reciprocals.h"
 #include "shell/dialogue.h"
 #include "shell/lesson.h"
-
-namespace {
-
-void RunUnit(PelliqState& s, std::initializer_list<const char*> goals, const char* menu, int count) {
-  ShowAimsPage(s, goals);
-  RunItemMenu(s, menu, s.A, count, [](int) {});
-}
-
-}  // namespace
 
 void EnterLawsAndPowersUnit(PelliqState& s) {
   ShowLawsAndPowersAims(s);
@@ -39,7 +30,40 @@ void EnterDivisionReciprocalUnit(PelliqState& s) {
   });
 }
 
-void EnterMixedOperationsUnit(PelliqState& s) {
-  RunUnit(s, {"1　四則(加減乗除)の混じった計算をしよう。", "2　分配法則を利用した計算をしよう。"},
-          "①例１　②例2　③例3　④分配　⑤P51Q　⑥問4　⑦例4　⑧問5　⑨終了", 9);
+void ShowMixedOperationsAims(PelliqState& s) {
+  ShowAimsPage(s, {"1　四則(加減乗除)の混じった計算をしよう。", "2　分配法則を利用した計算をしよう。"});
+}
+
+void MixedOperationsItemMenu(PelliqState& s) {
+  // The menu's order, not the order in which the pages were written; each page starts on the
+  // area that the menu erases (items 2 and 3 keep what lies right of 1320) with its margins set.
+  struct Item {
+    void (*page)(PelliqState&);
+    float eraseWidth, eraseHeight;
+    std::optional<float> a1;  // the rectangles keep no labels' margin
+    float b1;
+  };
+  static const Item kItems[] = {
+      {MulDivFirstExample, 1760, 1800, 40, 67},
+      {BracketsFirstExample, 1320, 1300, 40, 67},
+      {PowersFirstExample, 1320, 1300, 40, 67},
+      {DistributiveLawRectangles, 1760, 1300, {}, 44},
+      {TextbookQuestionP51, 1760, 1300, 40, 94},
+      {Question4Answers, 1760, 1300, 40, 94},
+      {DistributiveCalcExample, 1760, 1300, 40, 94},
+      {Question5Answers, 1760, 1300, 40, 94},
+  };
+  RunItemMenu(s, "①例１　②例2　③例3　④分配　⑤P51Q　⑥問4　⑦例4　⑧問5　⑨終了", s.A, 9, [&](int item) {
+    const Item& it = kItems[item - 1];
+    Erase(s, 0, 0, it.eraseWidth, it.eraseHeight);
+    if (it.a1) s.A1 = *it.a1;
+    s.B1 = it.b1;
+    s.B2 = 30;
+    it.page(s);
+  });
+}
+
+void MixedOperationsUnit(PelliqState& s) {
+  ShowMixedOperationsAims(s);
+  MixedOperationsItemMenu(s);
 }
