@@ -235,4 +235,77 @@ struct SharedState {
   float XI = 0;         // y of the first row; left at the row of the final quotient
   float LLT = 0;        // exactly 1: a key wait after every rule and every quotient; reset to 0
 
+  // ---- library routines that no lesson calls (figures/extra/)
+  // Segment and angle marks (also the segment TAKASA, BX - YA, CX; the ratio ENZAN : X17).
+  float XX = 0;         // number of marks (arrowheads, ticks, arcs); 0 or less: a filled sector
+  float t0001 = 0;      // spacing of the ticks; left at the spacing times (count + 1)
+  float t0002 = 0;      // ticks: the count
+  float t0003 = 0;      // angle marks: the count
+  float HONSU = 0;      // arrowheads: the count
+  float D = 0;          // ticks: the spacing
+  float B = 0;          // radius of the last arc; the polygon's label distance
+  float Y2 = 0;         // one end of the last barb or tick
+  float BX1 = 0;
+  float Y3 = 0;         // tip of the last arrowhead
+  float Y4 = 0;
+  // Polygon (vertices in R1A_a(1, i), R1A_a(2, i); labels ZX1_s or X_sa).
+  float t0006 = 0;      // number of vertices
+  float NAGASA = 0;     // pen of the polygon's edges; the coordinate grid's number size
+  float KAKU = 0;       // copy of the count
+  float GGX = 0;        // the next vertex
+  float GGY = 0;        // the vertex after it
+  float TA3 = 0;        // code of the first label character
+  float t0009 = 0;      // letters: the count, read once
+  float KJ1 = 0;        // list: the index
+  float t000A = 0;      // list: the count, read once
+  // Perpendicular foot and arc point.
+  float TBSI = 0;       // the line's slope; the plane's least x
+  float TBSIYAKY = 0;   // the line's intercept; the plane's least y
+  float JYOUK = 0;      // the perpendicular's slope; the plane's greatest x
+  float t000C = 0;      // the perpendicular's intercept; the plane's greatest y
+  float KAKUDO = 0;     // angle on the half-ellipse, degrees
+  float DR = 0;         // the arc point's segment as given
+  float MU_DO = 0;
+  float ZY11 = 0;
+  float HAN = 0;
+  float HH5 = 0;        // the arc point before the turn
+  float ITI = 0;
+  float AIDA = 0;       // its distance from the first end; the labelled point's radius
+  // Square roots.
+  float TBSI1 = 0;      // the radicand; left at the part under the root
+  float ZY12 = 0;       // the radicand as given
+  float HH4 = 0;        // the factor taken out
+  float TY = 0;         // the trial factor
+  std::string R1A_s, BB1_s, BB2_s, AA_A_s, R1B_s;
+  // Boxed and stacked texts (also YY_s, T_s, and the arc's DrawDottedArc_Y as the row pitch).
+  std::string XG_s;     // label in front of the lower stacked text
+  float CCC3 = 0;       // y of the box's upper text
+  float GX5 = 0;        // x of the stacked texts' column
+  // Coordinate plane (also NAKA, TA1, TA2, HH, GX1, R, LT1, GY1, ZY).
+  float DrawCoordinateGrid_R1B = 0;  // x value of one cell (not the fraction routines' R1B)
+  float RTASKAI2 = 0;   // y value of one cell
+  float R1I = 0;        // -1: heavy lines without numbers, for one call
+  float HHP = 0;        // scale label: whole part of the value
+  float HH1 = 0;        // ... and its tenths digit
+  std::string P1_s, P2_s;
+  float GX = 0;         // labelled point: x and y values
+  float GY = 0;
+  float FY = 0;         // ... and its place on the page
+  float N2 = 0;
+  float TBBO = 0;       // shift of a label in x and y, for one call
+  float TBBOYAKX = 0;
+  // Function graphs: the kind, a, b, c.
+  float R1B1 = 0;
+  float P2 = 0;
+  float RABM = 0;
+  float BAIX = 0;
+  // Slope triangle and the point of a line.
+  float LT2 = 0;        // first point
+  float GX4 = 0;
+  float DrawSlopeTriangle_B2 = 0;  // second point (not the lessons' row B2)
+  float XI3 = 0;
+  std::string CY_s;     // "y" in byte 1: the run's text; in byte 2: the rise's text
+  std::string t0012_s;  // the run's text
+  std::string IROIRO_s; // the rise's text
+  float FindPointOnLine_AINP = 0;  // y of the point (not the number entry's AINP)
 };
