@@ -10,7 +10,7 @@ void ShowNumberOrderAims(TamrelState& s) {
 }
 
 // No key after the aims: they stay behind the item menu.
-void EnterNumberOrderUnit(TamrelState& s) {
+void NumberOrderEntry(TamrelState& s) {
   ClearWorkArea(s);
   ShowNumberOrderAims(s);
   using Item = void (*)(TamrelState&);

@@ -10,7 +10,7 @@
 
 // Unit 3: clears the work area, shows the aims page and runs the twelve-item menu; returns to the
 // main menu on "終了".
-void EnterNumberOrderUnit(TamrelState& s);
+void NumberOrderEntry(TamrelState& s);
 void ShowNumberOrderAims(TamrelState& s);
 // Unit 4: its two-item menu alone on the page the main menu blanked; returns on "終了".
 void ShowUnit4Menu(TamrelState& s);

@@ -13,7 +13,7 @@ MainMenu TamrelMainMenu(TamrelState& s) {
              {
                  [&s] { MinusNumbersEntry(s); },
                  [&s] { OppositeQuantitiesEntry(s); },
-                 [&s] { EnterNumberOrderUnit(s); },
+                 [&s] { NumberOrderEntry(s); },
                  [&s] { ShowUnit4Menu(s); },
              },
              AskMenuNumber,
