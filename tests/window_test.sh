@@ -76,9 +76,14 @@ echo "after resize: margin $margin, page $page"
 # A program waiting for a key sleeps on the event queue instead of polling.
 ticks() { awk '{print $14 + $15}' "/proc/$prog/stat"; }
 hz=$(getconf CLK_TCK)
-t0=$(ticks); sleep 4; t1=$(ticks)
-cpu=$(( (t1 - t0) * 100 * 100 / (4 * hz) ))  # hundredths of a percent
-echo "processor use while waiting: $(( cpu / 100 )).$(printf '%02d' $(( cpu % 100 )))%"
+# Measured twice at most: on a loaded machine the first span may still hold the redraw after the
+# resize; a program that spins fails both.
+for _ in 1 2; do
+  t0=$(ticks); sleep 4; t1=$(ticks)
+  cpu=$(( (t1 - t0) * 100 * 100 / (4 * hz) ))  # hundredths of a percent
+  echo "processor use while waiting: $(( cpu / 100 )).$(printf '%02d' $(( cpu % 100 )))%"
+  [ "$cpu" -lt 300 ] && break
+done
 [ "$cpu" -lt 300 ] || fail "the waiting program uses too much processor time"
 
 # Close it as a window manager does: ask the window to close (WM_DELETE_WINDOW).
