@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <map>
+#include <tuple>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -451,6 +455,56 @@ void FillThenStroke(cairo_t* cr, const DrawOp& op, double r, double g, double b)
 
 }  // namespace
 
+namespace {
+
+// Small discs drawn once into masks and stamped at each dot: a page of dotted arcs has hundreds
+// of dots, and filling each as a path cost ten times as much. A mask is kept for each device
+// radius and each quarter-pixel position of the centre, so a stamped dot lies within an eighth
+// of a pixel of where the path would have put it.
+class DotStamps {
+ public:
+  ~DotStamps() {
+    for (auto& [key, surface] : masks_) cairo_surface_destroy(surface);
+  }
+  // Paints a disc of radius r (logical units) about (x, y) in the current source; false when it
+  // is too large to stamp.
+  bool Stamp(cairo_t* cr, double x, double y, double r) {
+    double dx = r, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const double radius = std::hypot(dx, dy);
+    if (!(radius <= kLargest)) return false;
+    cairo_user_to_device(cr, &x, &y);
+    const double qx = std::floor(x * 4), qy = std::floor(y * 4);
+    if (!(std::fabs(qx) < 1e8 && std::fabs(qy) < 1e8)) return false;
+    const long px = static_cast<long>(qx), py = static_cast<long>(qy);
+    const int fx = static_cast<int>(px & 3), fy = static_cast<int>(py & 3);
+    const int size = 2 * static_cast<int>(std::ceil(radius)) + 4;
+    const Key key{std::lround(radius * 64), fx, fy};
+    auto it = masks_.find(key);
+    if (it == masks_.end()) {
+      cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, size, size);
+      cairo_t* m = cairo_create(mask);
+      cairo_arc(m, size / 2 + fx / 4.0 + 0.125, size / 2 + fy / 4.0 + 0.125, radius, 0, 2 * M_PI);
+      cairo_fill(m);
+      cairo_destroy(m);
+      it = masks_.emplace(key, mask).first;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, it->second, static_cast<double>((px >> 2) - size / 2),
+                       static_cast<double>((py >> 2) - size / 2));
+    cairo_restore(cr);
+    return true;
+  }
+
+ private:
+  static constexpr double kLargest = 16;
+  using Key = std::tuple<long, int, int>;
+  std::map<Key, cairo_surface_t*> masks_;
+};
+
+}  // namespace
+
 void Canvas::Render(cairo_t* cr, double scale) const {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
@@ -470,12 +524,39 @@ void Canvas::Render(cairo_t* cr, double scale) const {
       break;
     --first;
   }
+  // The colour everything so far is painted in; a page's later erases that meet nothing drawn
+  // since only paint it over itself, and a whole page costs several such paints at twice the size.
+  int base = ground_;
   if (first == 0) {
     PaletteRgb(ground_, &r, &g, &b);
     cairo_set_source_rgb(cr, r, g, b);
     cairo_paint(cr);
   } else {
     --first;
+  }
+  std::vector<std::array<float, 4>> painted;  // what has been drawn over the base colour
+  auto paintsOnlyBase = [&](const DrawOp& op) {
+    if (op.kind != DrawOp::kFill || op.colour != base || op.fillColour != base) return false;
+    float x0, y0, x1, y1;
+    Bounds(op, &x0, &y0, &x1, &y1);
+    for (const auto& p : painted)
+      if (!(p[2] < x0 || p[3] < y0 || p[0] > x1 || p[1] > y1)) return false;
+    return true;
+  };
+  auto paint = [&](const DrawOp& op) {
+    std::array<float, 4> p;
+    Bounds(op, &p[0], &p[1], &p[2], &p[3]);
+    painted.push_back(p);
+  };
+  if (first < ops_.size()) {
+    const DrawOp& start = ops_[first];
+    if (first > 0 && start.colour == start.fillColour) {
+      base = start.fillColour;
+      PaletteRgb(base, &r, &g, &b);
+      cairo_set_source_rgb(cr, r, g, b);
+      cairo_paint(cr);
+      ++first;
+    }
   }
   // Only what meets the part being repainted is drawn.
   auto shows = [&](const DrawOp& op) {
@@ -484,6 +565,7 @@ void Canvas::Render(cairo_t* cr, double scale) const {
     Bounds(op, &x0, &y0, &x1, &y1);
     return !(x1 < cx0 || y1 < cy0 || x0 > cx1 || y0 > cy1);
   };
+  DotStamps stamps;
   // A circle filled in its own colour paints the disc out to half the pen past its radius.
   auto isDot = [](const DrawOp& op) { return op.kind == DrawOp::kCircle && op.filled && !op.ownFill; };
   auto addDot = [&](const DrawOp& op) {
@@ -492,18 +574,29 @@ void Canvas::Render(cairo_t* cr, double scale) const {
   };
   for (size_t i = first; i < ops_.size(); ++i) {
     const DrawOp& op = ops_[i];
-    if (!shows(op)) continue;
+    if (!shows(op) || paintsOnlyBase(op)) continue;
+    paint(op);
     PaletteRgb(op.colour, &r, &g, &b);
     if (isDot(op)) {
-      // The dots of an arc or a graph come in long runs of one colour: one fill paints a run.
+      // The dots of an arc or a graph come in long runs of one colour: each small one is stamped
+      // from a disc drawn once, the rest are gathered into one path and filled together.
+      cairo_set_source_rgb(cr, r, g, b);
       cairo_new_path(cr);
-      addDot(op);
+      bool anyPath = false;
+      auto dot = [&](const DrawOp& d) {
+        if (!stamps.Stamp(cr, d.x1, d.y1, d.x2 + (d.penWidth > 0 ? d.penWidth : 1) / 2)) {
+          addDot(d);
+          anyPath = true;
+        }
+        paint(d);
+      };
+      dot(op);
       while (i + 1 < ops_.size() && (!shows(ops_[i + 1]) || (isDot(ops_[i + 1]) && ops_[i + 1].colour == op.colour))) {
         ++i;
-        if (ops_[i].live && shows(ops_[i])) addDot(ops_[i]);
+        if (ops_[i].live && shows(ops_[i])) dot(ops_[i]);
       }
-      cairo_set_source_rgb(cr, r, g, b);
-      cairo_fill(cr);
+      if (anyPath) cairo_fill(cr);
+      cairo_new_path(cr);
       continue;
     }
     cairo_set_line_width(cr, op.penWidth > 0 ? op.penWidth : 1);

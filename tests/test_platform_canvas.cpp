@@ -300,6 +300,29 @@ TEST(CanvasErase, AShapeDrawnAgainInPlaceReplacesTheOldOneInPaintingOrder) {
   EXPECT_EQ(Render(c).At(225, 200), 0x0000E6u);
 }
 
+TEST(CanvasErase, AnEraseStillPaintsOverWhatLiesPartlyUnderIt) {
+  // Redrawing skips paints of the page's colour over the page's colour; what they cover must go.
+  const uint32_t red = 0xD20000, yellow = 0xFFE600, white = 0xFFFFFF;
+  for (int ground : {15, 13}) {
+    pf::Canvas c;
+    c.State().penWidth = 3;
+    if (ground != 15) c.Fill(-10, -10, 1500, 1000, ground, ground);  // a page of another colour
+    c.Fill(100, 100, 300, 300, 3, 3);
+    c.Fill(200, 60, 600, 340, 15, 15);   // erases half the red box
+    c.Fill(700, 100, 900, 300, 15, 15);  // over nothing drawn
+    c.Fill(800, 100, 1000, 300, 3, 3);
+    c.Fill(950, 60, 1100, 340, ground, ground);
+    Pixels p = Render(c, 2);
+    const uint32_t page = ground == 15 ? white : yellow;
+    EXPECT_EQ(p.At(300, 400), red) << ground;
+    EXPECT_EQ(p.At(500, 400), white) << ground;
+    EXPECT_EQ(p.At(1500, 400), white) << ground << ": a white erase, also over a yellow page";
+    EXPECT_EQ(p.At(1700, 400), red) << ground;
+    EXPECT_EQ(p.At(1950, 400), page) << ground;
+    EXPECT_EQ(p.At(100, 100), page) << ground;
+  }
+}
+
 TEST(CanvasErase, TheBlinkingCursorKeepsThePageSmall) {
   pf::Canvas c;
   for (int i = 0; i < 10000; ++i) {
@@ -366,6 +389,31 @@ TEST(CanvasCircle, AFilledDotTakesThePenWidth) {
   Ink k = InkIn(Render(c));
   EXPECT_GE(k.x1 - k.x0 + 1, 5);
   EXPECT_GE(k.y1 - k.y0 + 1, 5);
+}
+
+TEST(CanvasCircle, SmallDotsLieWhereTheirCentresAreAtAnySize) {
+  // Dots are stamped from discs drawn once; each must still sit on its own centre.
+  for (double scale : {1.0, 1.37, 2.0}) {
+    for (float x : {200.0f, 200.3f, 200.55f, 200.9f}) {
+      pf::Canvas c;
+      c.State().penWidth = 4;
+      c.Circle(x, 150.7f, 0.5f, 0, true);
+      Pixels p = Render(c, scale);
+      // The ink's centre of mass, weighted by darkness.
+      double sx = 0, sy = 0, sw = 0;
+      const int cx = static_cast<int>(x * scale), cy = static_cast<int>(150.7 * scale);
+      for (int yy = cy - 20; yy < cy + 20; ++yy)
+        for (int xx = cx - 20; xx < cx + 20; ++xx) {
+          double w = 255 - (p.At(xx, yy) & 0xFF);
+          sx += w * (xx + 0.5); sy += w * (yy + 0.5); sw += w;
+        }
+      ASSERT_GT(sw, 0);
+      EXPECT_NEAR(sx / sw, x * scale, 0.2) << scale << " " << x;
+      EXPECT_NEAR(sy / sw, 150.7 * scale, 0.2) << scale << " " << x;
+      // Radius 0.5 with pen 4: a disc of radius 2.5.
+      EXPECT_NEAR(sw / 255, M_PI * 2.5 * 2.5 * scale * scale, 0.15 * M_PI * 2.5 * 2.5 * scale * scale) << scale;
+    }
+  }
 }
 
 // WCAG contrast of two palette colours.
