@@ -1,12 +1,16 @@
 // Orvane unit 4 end to end: the whole program from start-up, the unit chosen in the main menu and
 // each item in the unit's item menu, checked on the draw log at the moments that matter.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "lessons/orvane/subtraction.h"
 #include "platform/numbers.h"
 #include "tests/replay_moments.h"
+#include "tests/screen_reader.h"
 #include "tests/test_orvane_unit1_support.h"
 
 namespace {
@@ -61,6 +65,16 @@ TEST(Unit4Replay, IntroductionRunsThreePagesOnThirtySixKeys) {
   EXPECT_EQ(Count(done.lines, kPageErase), 3u);
   EXPECT_GT(Last(done.lines, kItemLine), Last(done.lines, kPageErase));
   EXPECT_EQ(Count(done.lines, kItemLine), 2u);
+  // Eleven keys on page 1, sixteen on page 2 and nine on page 3, the diagrams' own waits included.
+  const std::vector<int> pages = Indices(done.lines, kPageErase);
+  ASSERT_EQ(pages.size(), 3u);
+  const std::vector<int> ends = {pages[1], pages[2], Last(done.lines, kItemLine)};
+  const std::vector<int> waits = Indices(done.lines, kKeyWaitBox);
+  const long keysOfPage[] = {11, 16, 9};
+  for (size_t p = 0; p < 3; ++p)
+    EXPECT_EQ(std::count_if(waits.begin(), waits.end(), [&](int i) { return i > pages[p] && i < ends[p]; }),
+              keysOfPage[p])
+        << "page " << p + 1;
   const Replay short1 = Unit4(keys.substr(0, keys.size() - 1));
   EXPECT_EQ(Count(short1.lines, kItemLine), 1u);  // one key fewer leaves the last page unfinished
 }
@@ -220,6 +234,78 @@ TEST(Unit4Replay, DrillsRewriteThenComputeAndEndOnThePointer) {
                   Last(r.lines, "fill 0 0 1320 1300"));
     EXPECT_NE(Last(r.lines, "fill 0 657 992 720 c=15 f=15 w=5"), -1) << "the item leaves pen 5";
   }
+}
+
+namespace {
+
+// "(+3)" or "(-5)" read back as 3 or -5; 0 when the text is not a bracketed signed digit.
+int BracketedDigit(const std::string& text) {
+  if (text.size() != 4 || text[0] != '(' || text[3] != ')' || (text[1] != '+' && text[1] != '-') ||
+      !std::isdigit(static_cast<unsigned char>(text[2])) || text[2] == '0')
+    return 0;
+  return (text[1] == '-' ? -1 : 1) * (text[2] - '0');
+}
+std::string InBrackets(int v) { return std::string("(") + (v > 0 ? "+" : "-") + std::to_string(std::abs(v)) + ")"; }
+
+}  // namespace
+
+// Three passes of each drill for every seed that start-up can make (0 to 141), read back from the
+// screen at each next-step prompt: the numbers come from the question shown, not from the code.
+TEST(Unit4Drills, EveryPassShowsItsSubtractionRewrittenAndComputedOnTheScreen) {
+  // 0, 5/0 (a zero denominator counts as 0), 2 and -1 draw a new pair; 1 ends a drill.
+  const std::string keys = "x0{enter}x5/0{enter}x1{enter}xx2{enter}xx-1{enter}xx1{enter}";
+  bool opposites = false;
+  for (int seed = 0; seed < 142; ++seed) {
+    SCOPED_TRACE(seed);
+    Orvane h(keys);
+    h.rt.Randomize(seed);
+    RunUntilKeysRunOut([&] { RunSubtractionDrills(h.s); });
+    const std::vector<screen::Reader> passes = screen::At(h.LogLines(), kNextStepBox);
+    ASSERT_EQ(passes.size(), 6u);
+    std::string firstDrillLast;
+    for (size_t p = 0; p < passes.size(); ++p) {
+      const screen::Reader& at = passes[p];
+      const bool first = p < 3;
+      const float question = first ? 98 : 338;
+      const std::string q = at.Row(question);
+      ASSERT_EQ(q.size(), 9u) << q;
+      const int a = BracketedDigit(q.substr(0, 4)), b = BracketedDigit(q.substr(5));
+      ASSERT_TRUE(a != 0 && b != 0 && q[4] == '-') << q;
+      EXPECT_NE(a, b) << q;
+      EXPECT_EQ(at.RowColour(question), 0);
+      opposites |= a == -b;
+      if (first) {
+        // "=(a)" in colour 0, "+" in colour 3, and the box (its text one unit below the line)
+        // filled with the opposite of b in colour 5.
+        const float plus = After(176, "=" + InBrackets(a));
+        EXPECT_EQ(at.Row(158, 0, plus), "=" + InBrackets(a));
+        EXPECT_EQ(at.RowColour(158, 0, plus), 0);
+        EXPECT_EQ(at.Row(158, plus), "+");
+        EXPECT_EQ(at.RowColour(158, plus), 3);
+        EXPECT_EQ(at.Row(159), InBrackets(-b));
+        EXPECT_EQ(at.RowColour(159), 5);
+        EXPECT_TRUE(at.EmptyIn(0, 258, 1320, 639));
+        firstDrillLast = q + at.Row(158) + at.Row(159);
+        continue;
+      }
+      // The first drill's last pass stays above the band; the rewrite, then "=" and a - b.
+      EXPECT_EQ(at.Row(98) + at.Row(158) + at.Row(159), firstDrillLast);
+      EXPECT_EQ(at.Row(403), "=" + InBrackets(a) + "+" + InBrackets(-b));
+      EXPECT_EQ(at.RowColour(403), 0);
+      const float result = After(176, "=");
+      EXPECT_EQ(at.Row(468, 0, result), "=");
+      EXPECT_EQ(at.RowColour(468, 0, result), 0);
+      const std::string shown = at.Row(468, result);
+      ASSERT_GE(shown.size(), 2u);
+      ASSERT_TRUE(shown[0] == '+' || shown[0] == '-') << shown;
+      const int difference = (shown[0] == '-' ? -1 : 1) * std::stoi(shown.substr(1));
+      EXPECT_EQ(difference, a - b) << q << " " << shown;
+      EXPECT_TRUE(difference != 0 && std::abs(difference) <= 18) << shown;
+      EXPECT_EQ(shown.substr(1), std::to_string(std::abs(difference)));
+      EXPECT_EQ(at.RowColour(468, result), 3);
+    }
+  }
+  EXPECT_TRUE(opposites);  // the pair (a, -a) comes up, and is never turned into (a, a)
 }
 
 // ---- item 5, subtraction with zero
