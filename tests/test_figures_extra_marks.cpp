@@ -95,8 +95,8 @@ TEST(ParallelMarks, TheTwoHeadsOfTheExampleStrokeByStroke) {
   EXPECT_EQ(t.s.XII2, 200);
 }
 
-// A segment of no length has no direction, and a ratio of no parts no dividing point: the Parts
-// leave both to the error screen; the marks are left out instead.
+// A segment of no length has no direction, and a ratio of no parts no dividing point: rather than
+// the error screen, the marks are left out.
 TEST(ParallelMarks, NoSegmentOrNoRatioDrawsNothing) {
   struct Case {
     const char* what;
@@ -555,7 +555,7 @@ TEST(ArcPoint, LiesOnTheDotsOfTheDottedArc) {
   }
 }
 
-// The Part leaves a chord of no length to the error screen; its one point is the answer instead.
+// A chord of no length has no half-ellipse: rather than the error screen, its one point is the answer.
 TEST(ArcPoint, AChordOfNoLengthGivesItsFirstEnd) {
   Started<> t;
   t.s.FU5_ST_H = 150, t.s.IB8 = 250, t.s.ZY0 = 150, t.s.F = 250;

@@ -59,11 +59,13 @@ TEST(CoordinateGrid, TheWholeDrawLogOfOneGridInOrder) {
       "line 100 50 100 250 c=1 w=3",
       "text 74 150 mx=2 my=1 c=0 font=ｺﾞｼｯｸ size=26 bold=0 italic=0 \"-5\"",
       "line 200 50 200 250 c=1 w=3",
+      "text 200 150 mx=2 my=1 c=0 font=ｺﾞｼｯｸ size=26 bold=0 italic=0 \"\"",  // the axis: no number
       "line 300 50 300 250 c=1 w=3",
       "text 287 150 mx=2 my=1 c=0 font=ｺﾞｼｯｸ size=26 bold=0 italic=0 \"5\"",
       "line 100 250 300 250 c=1 w=3",
       "text 148 233 mx=2 my=1 c=0 font=ｺﾞｼｯｸ size=26 bold=0 italic=0 \"-5\"",
       "line 100 150 300 150 c=1 w=3",
+      "text 200 133 mx=2 my=1 c=0 font=ｺﾞｼｯｸ size=26 bold=0 italic=0 \"\"",
       "line 100 50 300 50 c=1 w=3",
       "text 174 33 mx=2 my=1 c=0 font=ｺﾞｼｯｸ size=26 bold=0 italic=0 \"5\"",
       "line 200 50 200 250 c=0 w=4",
@@ -128,6 +130,8 @@ TEST(CoordinateGrid, RangesScalesCornersAndSizes) {
     EXPECT_EQ(heavy, c.heavyX) << c.what;
     auto numbers = TextsOf(Texts(log));
     numbers.resize(numbers.size() - 3);  // the names "x", "0" and "y" come last
+    // The lines of index 0 hand on an empty number.
+    numbers.erase(std::remove(numbers.begin(), numbers.end(), ""), numbers.end());
     EXPECT_EQ(numbers, c.numbers) << c.what;
     for (const Glyphs& g : Texts(log)) {
       if (g.text == "x") continue;
@@ -164,12 +168,13 @@ TEST(CoordinateGrid, BareAxesAndHeavyLinesWithoutNumbersForOneCall) {
   SetPlane(t, {20, 100, 50, -5, 5, -5, 5});
   t.s.R1I = -1;
   DrawCoordinateGrid(t.s);
-  EXPECT_EQ(TextsOf(Texts(t.LogLines())), (std::vector<std::string>{"x", "0", "y"}));
+  // Each heavy line still hands on its number, made empty.
+  EXPECT_EQ(TextsOf(Texts(t.LogLines())), (std::vector<std::string>{"", "", "", "", "", "", "x", "0", "y"}));
   EXPECT_EQ(Segs(t.LogLines()).size(), 22u + 6u + 2u);
   t.ResetLog();
   SetPlane(t, {20, 100, 50, -5, 5, -5, 5});
   DrawCoordinateGrid(t.s);
-  EXPECT_EQ(TextsOf(Texts(t.LogLines())), (std::vector<std::string>{"-5", "5", "-5", "5", "x", "0", "y"}));
+  EXPECT_EQ(TextsOf(Texts(t.LogLines())), (std::vector<std::string>{"-5", "", "5", "-5", "", "5", "x", "0", "y"}));
 }
 
 TEST(CoordinateGrid, ACellOfNoSizeDrawsEverythingAboutTheCorner) {
@@ -512,7 +517,7 @@ TEST(FunctionGraph, AVerticalLineStandsWhereItsDotsWould) {
   }
 }
 
-// The Part leaves a x + b y = c with a = b = 0 to the error screen: there is no line to draw.
+// a x + b y = c with a = b = 0 is no line at all: nothing to draw, rather than the error screen.
 TEST(FunctionGraph, KindFourWithAAndBBoth0DrawsNothingButResets) {
   Started<> t;
   t.rt.SetDrawWidth(2);
@@ -643,7 +648,7 @@ TEST(SlopeTriangle, ThePointsPutLeftToRightAndWhatTheArrowsLeave) {
   EXPECT_EQ(twice.s.HENK1, 0);
 }
 
-// The Part leaves a triangle without run or rise, and a cell of no size, to the error screen.
+// A triangle without run or rise, or on a cell of no size, does not end on the error screen.
 TEST(SlopeTriangle, NoRunNoRiseOrNoCell) {
   struct Case {
     const char* what;

@@ -69,8 +69,8 @@ TEST(SquareRoot, TheRootPartKeepsItsBlankAndASecondCallFindsNothing) {
   EXPECT_EQ(t.s.R1A_s, "");
 }
 
-// Every square divides 0, so the search the Part describes would never end; whole parts of 0
-// are left under the root whole.
+// Every square divides 0, so a search that took them out would never end; whole parts of 0 are
+// left under the root whole, and the trial factors still run to their end.
 TEST(SquareRoot, ARadicandWhoseWholePartIs0TakesNothingOut) {
   for (float n : {0.0f, 0.4f, -0.4f}) {
     Started<> t;
@@ -78,6 +78,7 @@ TEST(SquareRoot, ARadicandWhoseWholePartIs0TakesNothingOut) {
     SimplifySquareRoot(t.s);
     EXPECT_EQ(t.s.HH4, 1) << n;
     EXPECT_EQ(t.s.TBSI1, n) << n;
+    EXPECT_EQ(t.s.TY, 201) << n;
     EXPECT_EQ(t.s.R1A_s, "") << n;
     EXPECT_EQ(t.s.AA_A_s, "") << n;
     EXPECT_EQ(Utf8(t.s.R1B_s), Utf8(t.s.BB1_s)) << n;

@@ -10,7 +10,7 @@ constexpr float kSteps = 5000;
 
 float FunctionValue(const SharedState& s, float x) {
   if (s.R1B1 == 1.0f) return s.P2 / x;
-  if (s.R1B1 == 2.0f) return s.P2 * x * x;
+  if (s.R1B1 == 2.0f) return s.P2 * (x * x);  // a times the square of x
   return s.P2 * x + s.RABM;
 }
 

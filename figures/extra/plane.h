@@ -12,9 +12,9 @@
 inline bool IsMultipleOfFive(float index) { return std::fmod(std::round(index), 5.0f) == 0.0f; }
 
 // A text of the plane with its top-left at (x, y) in colour YMOTO, magnified mx by my in the font
-// in force; an empty text draws nothing.
+// in force. An empty text (the number of the axis itself) is handed on all the same: it shows
+// nothing.
 inline void PlaneText(SharedState& s, float x, float y, float mx, float my, const std::string& text) {
-  if (text.empty()) return;
   s.rt->Text(x, y, mx, my, FigureColour(s.YMOTO), text);
 }
 

@@ -35,10 +35,10 @@ void SimplifySquareRoot(SharedState& s) {
   s.ZY12 = s.TBSI1;
   while (s.TY != 201.0f) {
     const int64_t n = WholeForTest(s.TBSI1);
-    // Every square divides 0: nothing is taken out, or the search would never end.
-    if (n == 0) break;
+    // Every square divides 0: none is taken out, or the search would never end; the trial
+    // factors still run to their end.
     const float square = s.TY * s.TY;
-    if (n % static_cast<int64_t>(square) == 0) {
+    if (n != 0 && n % static_cast<int64_t>(square) == 0) {
       s.HH4 = s.HH4 * s.TY;
       s.TBSI1 = s.TBSI1 / square;
       s.TY = 2;
