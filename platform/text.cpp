@@ -69,12 +69,22 @@ size_t CharOffset(const std::string& s, int n) {
 }  // namespace
 
 const std::string& J(const char* utf8) {
+  // Converted once per text. Found by its address first (a literal's is fixed), but only while
+  // the text there is still the same: a buffer reused for another text must not get the old one.
+  struct Seen {
+    std::string utf8;
+    const std::string* cp932;
+  };
   static std::mutex mu;
-  static std::unordered_map<const char*, std::string> cache;
+  static std::unordered_map<const char*, Seen> byAddress;
+  static std::unordered_map<std::string, std::string> byText;  // nodes stay put: references hold
   std::lock_guard<std::mutex> lock(mu);
-  auto it = cache.find(utf8);
-  if (it != cache.end()) return it->second;
-  return cache.emplace(utf8, ToCp932(utf8)).first->second;
+  auto it = byAddress.find(utf8);
+  if (it != byAddress.end() && it->second.utf8 == utf8) return *it->second.cp932;
+  auto text = byText.find(utf8);
+  if (text == byText.end()) text = byText.emplace(utf8, ToCp932(utf8)).first;
+  byAddress[utf8] = Seen{utf8, &text->second};
+  return text->second;
 }
 
 std::string ToCp932(const std::string& utf8) { return Convert("CP932", "UTF-8", utf8); }

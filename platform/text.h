@@ -10,8 +10,8 @@ namespace pf {
 // True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
 bool IsLeadByte(unsigned char b);
 
-// A UTF-8 literal as CP932 bytes. Converted once per literal (cached by its address), so the
-// argument must be a string literal or otherwise live for the whole run.
+// A UTF-8 text as CP932 bytes, converted once per text: meant for literals, but a buffer whose
+// text changes gets its new text. The reference stays valid for the whole run.
 const std::string& J(const char* utf8);
 // Any UTF-8 text as CP932 (not cached).
 std::string ToCp932(const std::string& utf8);

@@ -54,6 +54,15 @@ bool WindowBackend::Open(std::string* error) {
     *error = SDL_GetError();
     return false;
   }
+  // Without a display the library falls back to drawing into memory, where nobody sees the
+  // window: the program would wait for keys that never come. Say so instead.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+    *error = "no display to show a window on";
+    SDL_Quit();
+    return false;
+  }
   // Start at the desktop's usable size, so that the window fills the screen even where no
   // window manager maximises it.
   SDL_Rect usable{0, 0, 1440, 900};

@@ -18,6 +18,15 @@ TEST(Cp932Literals, AreTheBytesTheRulesTestFor) {
   EXPECT_EQ(J("ﾀ"), kHalfTa);
 }
 
+TEST(Cp932Literals, ABufferReusedForAnotherTextGetsThatText) {
+  std::string built = "ー5";
+  const std::string first = pf::J(built.c_str());
+  built.replace(built.size() - 1, 1, "7");  // same length and buffer, another text
+  EXPECT_EQ(pf::J(built.c_str()), pf::ToCp932("ー7"));
+  EXPECT_EQ(first, pf::ToCp932("ー5"));
+  EXPECT_EQ(&pf::J("表"), &pf::J("表")) << "a literal is converted once";
+}
+
 TEST(TextLength, CountsBytesOrCharacters) {
   struct Case { std::string s; int bytes, chars; } cases[] = {
       {"", 0, 0}, {"abc", 3, 3}, {kSo + kHyo, 4, 2}, {"a" + kHalfTa + "b", 3, 3},

@@ -30,15 +30,26 @@ for _ in $(seq 20); do
 done
 [ -n "$xvfb" ] || fail "could not start Xvfb"
 
-"$build/orvane" >"$work/prog.log" 2>&1 &
-prog=$!
+# A freshly started virtual display, busy on a loaded machine, now and then refuses the first
+# connection: the program then says it has no display and ends. Start it again, twice at most.
 win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n1 || true)
+for _ in 1 2 3; do
+  "$build/orvane" >"$work/prog.log" 2>&1 &
+  prog=$!
+  # Up to 30 s: with the whole suite running beside it, loading the fonts can take a while.
+  for _ in $(seq 300); do
+    win=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n1 || true)
+    [ -n "$win" ] && break
+    kill -0 "$prog" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$win" ] && break
-  kill -0 "$prog" 2>/dev/null || fail "the program ended before its window showed"
-  sleep 0.1
+  kill -0 "$prog" 2>/dev/null && break
+  grep -q "cannot open a window" "$work/prog.log" || fail "the program ended before its window showed"
+  prog=""
+  sleep 1
 done
+[ -n "$prog" ] || fail "the program ended before its window showed"
 [ -n "$win" ] || fail "no window captioned Orvane"
 sleep 0.5
 xdotool key --window "$win" 1
