@@ -16,6 +16,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "window test: $*"; [ -f "$work/prog.log" ] && sed 's/^/  program: /' "$work/prog.log"; exit 1; }
 
+# Without any display the program says so and ends, rather than wait in a window nobody sees.
+status=0
+nodisplay=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$build/orvane" 2>&1) || status=$?
+[ "$status" = 1 ] && echo "$nodisplay" | grep -q "cannot open a window" ||
+  fail "without a display the program did not end with its message (status $status): $nodisplay"
+
 # A free display number: Xvfb refuses one that is taken, so try a few.
 for _ in $(seq 20); do
   n=$(( 100 + RANDOM % 800 ))
