@@ -66,7 +66,7 @@ std::string Str(float x) {
     // Too small or too large for six digits in plain form: 1.5E-06, 1.23457E+06.
     t = digits.substr(0, 1);
     if (digits.size() > 1) t += "." + digits.substr(1);
-    char e[8];
+    char e[16];
     std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
     t += e;
   }

@@ -145,8 +145,9 @@ TEST(QuotientDrill, EachDrillShowsItsQuestionAndAnswerOverEverySeed) {
         (q > 0 ? positive : negative) = true;
       }
       // Drills 2 and 3 erase only their own bands: nothing above them is filled again.
-      if (drill > 0)
+      if (drill > 0) {
         for (float top : FillTops(part)) EXPECT_GE(top, 178 + 160.0f * (drill - 1));
+      }
     }
   }
   EXPECT_TRUE(positive && negative);

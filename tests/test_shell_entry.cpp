@@ -131,7 +131,9 @@ TEST(NumberEntry, LeavesThePositionAndTheLastCharacterEchoed) {
     EXPECT_EQ(t.s.ZX, 648);
     EXPECT_EQ(t.s.YMOTO, c.colour);
     EXPECT_EQ(t.s.A_s, pf::J(c.a));
-    if (c.lt) EXPECT_EQ(t.s.LT_s, pf::J(c.lt));
+    if (c.lt) {
+      EXPECT_EQ(t.s.LT_s, pf::J(c.lt));
+    }
     EXPECT_TRUE(t.rt.DrawSettings().bold);
     EXPECT_EQ(t.s.I_s, std::string(1, pf::kKeyEnter));
   }
