@@ -3,6 +3,10 @@
 // its drills, kept apart so that a pass can be drawn from numbers set by hand.
 #include "lessons/pelliq/pelliq.h"
 
+// ---- the unit's aims page, and its item menu, which runs the items until ⑧ is chosen
+void ShowDivisionReciprocalAims(PelliqState& s);
+void ShowDivisionReciprocalMenu(PelliqState& s);
+
 // ---- the items of the unit's menu, each back to the menu after its last text
 void ShowReciprocalsPage(PelliqState& s);               // ①逆数
 void ShowReciprocalAnswersPage(PelliqState& s);         // ②問５

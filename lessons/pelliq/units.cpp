@@ -19,8 +19,11 @@ void EnterDivisionUnit(PelliqState& s) {
   ShowDivisionItemMenu(s);
 }
 
-void EnterDivisionReciprocalUnit(PelliqState& s) {
+void ShowDivisionReciprocalAims(PelliqState& s) {
   ShowAimsPage(s, {"1　逆数を求めよう。", "2　逆数を使って、除法の計算をしよう。"});
+}
+
+void ShowDivisionReciprocalMenu(PelliqState& s) {
   RunItemMenu(s, "①逆数　②問５　③除法と逆数　④例５　⑤問6　⑥例6　⑦問7　⑧終了", s.A, 8, [&](int item) {
     void (*const items[])(PelliqState&) = {ShowReciprocalsPage,          ShowReciprocalAnswersPage,
                                            ShowDivisionByReciprocalPage, RunFractionDivisionDrill,
@@ -28,6 +31,11 @@ void EnterDivisionReciprocalUnit(PelliqState& s) {
                                            ShowMixedDivisionAnswersPage};
     items[item - 1](s);
   });
+}
+
+void EnterDivisionReciprocalUnit(PelliqState& s) {
+  ShowDivisionReciprocalAims(s);
+  ShowDivisionReciprocalMenu(s);
 }
 
 void ShowMixedOperationsAims(PelliqState& s) {
