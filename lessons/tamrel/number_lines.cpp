@@ -78,11 +78,6 @@ void OpenWindowPage(TamrelState& s, float b1, float b2) {
   EraseWholeWindow(s);
 }
 
-PageStep Aside(TamrelState& s, Place place, float colour, const char* utf8, Then then) {
-  return PageStep([&s, place, colour, utf8] { Say(s, place.on ? s.YI1 + place.x : place.x, place.on ? s.B2 : place.y, colour, utf8); },
-                  then);
-}
-
 PageStep SignedLineAt(TamrelState& s, float y, Then then) {
   return PageStep(
       [&s, y] {

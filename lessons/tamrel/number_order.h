@@ -39,8 +39,6 @@ void EraseWholeWindow(TamrelState& s);
 // Opens such a page: its margin B1 and first line B2 set, the window erased.
 void OpenWindowPage(TamrelState& s, float b1, float b2);
 
-// A text whose end is not kept: the line goes on after the text before it.
-PageStep Aside(TamrelState& s, Place place, float colour, const char* utf8, Then then = kGoOn);
 // The signed line at y (t0014(31) set to y first).
 PageStep SignedLineAt(TamrelState& s, float y, Then then = kGoOn);
 // A point at the value v of the line last drawn.

@@ -12,17 +12,17 @@ void ShowOrderOfTwoNumbers(TamrelState& s) {
                  Point(s, 3, 9, kWait),
                  {At(44, 93), 0, "解答…"},
                  {On(), 3, "+1<+3", kWait},
-                 Aside(s, On(88), 5, "（数直線上で右にある数ほど大きい）", kWait),
+                 Aside(On(88), 5, "（数直線上で右にある数ほど大きい）", kWait),
                  {At(48, 168), 0, "問題　-1,-3の大小を不等号で表しなさい。", kWait},
                  Point(s, -1, 9),
                  Point(s, -3, 5, kWait),
                  {At(44, 243), 0, "解答…"},
                  {On(), 3, "-3<-1  (-1>-3)", kWait},
-                 Aside(s, At(124, 490), 3, "正の方向"),
-                 Aside(s, At(960, 490), 3, "大きくなる"),
+                 Aside(At(124, 490), 3, "正の方向"),
+                 Aside(At(960, 490), 3, "大きくなる"),
                  {[&] { DrawRightwardArrow(s, 615); }, kWait},
-                 Aside(s, At(1024, 540), 3, "負の方向"),
-                 Aside(s, At(124, 540), 3, "小さくなる"),
+                 Aside(At(1024, 540), 3, "負の方向"),
+                 Aside(At(124, 540), 3, "小さくなる"),
                  {[&] { DrawLeftwardArrow(s, 2); }},
              });
 }
@@ -38,10 +38,10 @@ void ShowOrderOfThreeNumbers(TamrelState& s) {
                  Point(s, 2, 7, kWait),
                  {At(44, 93), 0, "解答…"},
                  {On(), 3, "-3<0<+2", kWait},
-                 Aside(s, On(88), 3, "  (+2>0>-3)", kWait),
+                 Aside(On(88), 3, "  (+2>0>-3)", kWait),
                  {At(48, 168), 5, "注…小さい順か、大きい順に並べて書く。", kWait},
-                 Aside(s, At(626, 370), 3, "0"),
-                 Aside(s, At(992, 370), 3, "正の数"),
+                 Aside(At(626, 370), 3, "0"),
+                 Aside(At(992, 370), 3, "正の数"),
                  {[&] {
                     s.rt->SetDrawWidth(12);
                     LongHeadArrow(s, 662, 390, 970, 390, 1, 3);
