@@ -517,22 +517,26 @@ void Canvas::Render(cairo_t* cr, double scale) const {
   // A page is erased by a filled box over all of it: what lies under the last such box is never
   // seen, so drawing starts there (at twice the size a page costs three whole paints otherwise).
   size_t first = ops_.size();
-  while (first > 0) {
-    const DrawOp& op = ops_[first - 1];
-    if (op.live && op.kind == DrawOp::kFill && std::fmin(op.x1, op.x2) <= cx0 && std::fmin(op.y1, op.y2) <= cy0 &&
-        std::fmax(op.x1, op.x2) >= cx1 && std::fmax(op.y1, op.y2) >= cy1)
-      break;
-    --first;
+  bool covered = false;
+  while (first > 0 && !covered) {
+    const DrawOp& op = ops_[--first];
+    covered = op.live && op.kind == DrawOp::kFill && std::fmin(op.x1, op.x2) <= cx0 &&
+              std::fmin(op.y1, op.y2) <= cy0 && std::fmax(op.x1, op.x2) >= cx1 && std::fmax(op.y1, op.y2) >= cy1;
   }
-  // The colour everything so far is painted in; a page's later erases that meet nothing drawn
-  // since only paint it over itself, and a whole page costs several such paints at twice the size.
+  // The colour everything so far is painted in: the ground, or the covering fill's when its
+  // border is of that colour too, so that one paint stands for the fill. A page's later erases
+  // that meet nothing drawn since only paint it over itself, and a whole page costs several such
+  // paints at twice the size. A covering fill with a border of another colour is drawn as it is.
   int base = ground_;
-  if (first == 0) {
-    PaletteRgb(ground_, &r, &g, &b);
+  const bool fillIsBase = covered && ops_[first].colour == ops_[first].fillColour;
+  if (fillIsBase) {
+    base = ops_[first].fillColour;
+    ++first;
+  }
+  if (!covered || fillIsBase) {
+    PaletteRgb(base, &r, &g, &b);
     cairo_set_source_rgb(cr, r, g, b);
     cairo_paint(cr);
-  } else {
-    --first;
   }
   std::vector<std::array<float, 4>> painted;  // what has been drawn over the base colour
   auto paintsOnlyBase = [&](const DrawOp& op) {
@@ -548,16 +552,6 @@ void Canvas::Render(cairo_t* cr, double scale) const {
     Bounds(op, &p[0], &p[1], &p[2], &p[3]);
     painted.push_back(p);
   };
-  if (first < ops_.size()) {
-    const DrawOp& start = ops_[first];
-    if (first > 0 && start.colour == start.fillColour) {
-      base = start.fillColour;
-      PaletteRgb(base, &r, &g, &b);
-      cairo_set_source_rgb(cr, r, g, b);
-      cairo_paint(cr);
-      ++first;
-    }
-  }
   // Only what meets the part being repainted is drawn.
   auto shows = [&](const DrawOp& op) {
     if (!op.live) return false;

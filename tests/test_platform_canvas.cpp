@@ -42,6 +42,14 @@ Pixels Render(const pf::Canvas& c, double scale = 1.0) {
   return p;
 }
 
+// A palette colour as a pixel.
+uint32_t Colour(int k) {
+  double r, g, b;
+  pf::PaletteRgb(k, &r, &g, &b);
+  return (static_cast<uint32_t>(std::lround(r * 255)) << 16) | (static_cast<uint32_t>(std::lround(g * 255)) << 8) |
+         static_cast<uint32_t>(std::lround(b * 255));
+}
+
 // How many pixels differ between two renderings.
 int Differences(const Pixels& a, const Pixels& b) {
   int n = 0;
@@ -332,6 +340,30 @@ TEST(CanvasErase, TheBlinkingCursorKeepsThePageSmall) {
   EXPECT_LE(c.LiveOps(), 2u);
 }
 
+TEST(CanvasErase, APageEraseStillPaintsThePageWhenItIsFirstInTheList) {
+  // A pupil who waits at a prompt: the blinking cursor drops so many operations that the list is
+  // compacted and the page's erase becomes its first. In a window that pane also kept whatever
+  // the last page left there.
+  for (int border : {15, 0}) {
+    pf::Canvas c;
+    c.State().penWidth = 3;
+    c.Fill(40, 40, 400, 400, 0, 3);  // what the last page left
+    c.Fill(0, 0, 1760, 1300, border, 15);
+    c.Fill(100, 600, 300, 700, 0, 4);
+    for (int i = 0; i < 400; ++i) {
+      c.Circle(1056, 660, 4, 5, true);
+      c.Circle(1056, 660, 4, 15, true);
+    }
+    ASSERT_LE(c.LiveOps(), 4u) << "compacted";
+    for (double scale : {1.0, 1.37, 2.0}) {
+      Pixels p = Render(c, scale);
+      EXPECT_EQ(p.At(static_cast<int>(200 * scale), static_cast<int>(200 * scale)), 0xFFFFFFu) << border << " " << scale;
+      EXPECT_EQ(p.At(static_cast<int>(800 * scale), static_cast<int>(800 * scale)), 0xFFFFFFu) << border << " " << scale;
+      EXPECT_EQ(p.At(static_cast<int>(200 * scale), static_cast<int>(650 * scale)), Colour(4)) << border << " " << scale;
+    }
+  }
+}
+
 TEST(CanvasClip, DrawingOutsideTheAreaIsClippedAndKeptOffThePage) {
   pf::Canvas c;
   c.CaptureLog(true);
@@ -374,11 +406,7 @@ TEST(CanvasClear, LeavesADarkWindowWhereThePageWasWhite) {
   Pixels cleared = Render(c);
   EXPECT_NE(cleared.At(5, 5), white);
   EXPECT_EQ(cleared.At(200, 200), cleared.At(5, 5)) << "nothing of the page is left";
-  double r, g, b;
-  pf::PaletteRgb(0, &r, &g, &b);
-  EXPECT_EQ(cleared.At(5, 5), (static_cast<uint32_t>(std::lround(r * 255)) << 16) |
-                                  (static_cast<uint32_t>(std::lround(g * 255)) << 8) |
-                                  static_cast<uint32_t>(std::lround(b * 255)));
+  EXPECT_EQ(cleared.At(5, 5), Colour(0));
 }
 
 TEST(CanvasCircle, AFilledDotTakesThePenWidth) {
