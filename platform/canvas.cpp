@@ -408,15 +408,16 @@ void Canvas::Text(float x, float y, float magH, float magV, int colour, const st
 }
 
 void PaletteRgb(int colour, double* r, double* g, double* b) {
-  // Chosen to read on the white page: 13 is yellow, 11 light blue. 9 is the text of the prompt
-  // bars and also draws points and arcs on the page, so it is a bright blue that reads on both,
-  // and the bars' fills 4 and 12 are dark; 5 reads on 13, and 13 and 15 on the menu panel 10.
+  // Chosen to read on the white page: 13 is yellow, 11 light blue. 9 is the small text of the
+  // prompt bars and also draws points and arcs on the page, so it is a bright blue that keeps 3 to 1
+  // on white, and the bars' fills 4 and 12 are dark enough for it to read at 4.5 to 1 from the back
+  // of a classroom; 5 reads on 13, and 13 and 15 on the menu panel 10.
   static const unsigned char rgb[16][3] = {
       {0, 0, 0},       // 0 text
       {0, 0, 150},     // 1 navy
       {200, 90, 0},    // 2 orange
       {210, 0, 0},     // 3 red: answers, positive quantities
-      {0, 70, 0},      // 4 dark green: key-wait bar
+      {0, 40, 0},      // 4 dark green: key-wait bar
       {0, 0, 230},     // 5 blue: answers, negative quantities, typed input
       {0, 130, 130},   // 6 teal
       {160, 0, 160},   // 7 magenta: step headings, zero points
@@ -424,7 +425,7 @@ void PaletteRgb(int colour, double* r, double* g, double* b) {
       {0, 140, 255},   // 9 bright blue: text of the prompt bars, points on the page
       {40, 40, 120},   // 10 dark blue: the menu panel
       {120, 200, 255}, // 11 light blue
-      {90, 20, 70},    // 12 plum: next-step bar
+      {64, 12, 52},    // 12 plum: next-step bar
       {255, 230, 0},   // 13 yellow
       {195, 195, 195}, // 14 light grey
       {255, 255, 255}};// 15 the page
