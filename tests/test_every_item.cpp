@@ -123,7 +123,8 @@ std::string Joined(const std::vector<std::string>& keys, size_t count) {
 // menu it was chosen from, shown afresh.
 void ExpectHandsBack(const Item& item, const Trace& t) {
   SCOPED_TRACE(item.what);
-  ASSERT_EQ(t.result.run.end, RunEnd::kWaiting) << "error " << t.result.run.step << "," << t.result.run.code;
+  ASSERT_EQ(t.result.run.end, RunEnd::kWaiting)
+      << "not left waiting for a key (on the error screen: " << t.result.run.step << "," << t.result.run.code << ")";
   ASSERT_EQ(t.waits.size(), t.keys.size() + 1);
   for (size_t k = 0; k < t.waits.size(); ++k) ASSERT_EQ(t.waits[k].stop.key, k);
   const size_t chosen = t.waits.front().stop.chooseKeys;
