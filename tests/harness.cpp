@@ -48,9 +48,7 @@ std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines
   return out;
 }
 
-namespace {
-// The last `count` keys of a script, as a script.
-std::string KeysOf(const std::string& script, size_t count) {
+std::vector<std::string> ScriptKeys(const std::string& script) {
   std::vector<std::string> keys;
   for (size_t i = 0; i < script.size(); ++i) {
     size_t end = i;
@@ -58,6 +56,13 @@ std::string KeysOf(const std::string& script, size_t count) {
     keys.push_back(script.substr(i, end - i + 1));
     i = end;
   }
+  return keys;
+}
+
+namespace {
+// The last `count` keys of a script, as a script.
+std::string KeysOf(const std::string& script, size_t count) {
+  const std::vector<std::string> keys = ScriptKeys(script);
   std::string out;
   for (size_t k = keys.size() - count; k < keys.size(); ++k) out += keys[k];
   return out;

@@ -54,6 +54,9 @@ std::vector<std::string> LogLinesOf(const std::string& log);
 // The lines of `log` that start with `prefix`.
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
 
+// The keys of a key script one by one, each as a script of its own ("1", "{enter}", "{{").
+std::vector<std::string> ScriptKeys(const std::string& script);
+
 // Runs a whole program headless from start-up like RunReplay, without keeping the draw log, and
 // gives up once the program has been serviced `maxSteps` times (throws StepCapReached): a run
 // that neither ends nor runs out of keys within that many steps is hanging. `unusedKeys`, when
