@@ -265,6 +265,7 @@ WalkResult WalkItem(const Item& item, const WalkOptions& options) {
   pf::Runtime rt(&backend);
   rt.SetTimeOfDay(options.time);
   rt.canvas().CaptureLog(options.keepLog);
+  if (options.start) options.start(rt);
   WalkResult r;
   r.run = program->run(rt);
   r.log = rt.canvas().CapturedLog();

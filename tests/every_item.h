@@ -61,6 +61,7 @@ class WalkBackend : public pf::HeadlessBackend {
 
 struct WalkOptions {
   std::string time = "12:00:00";  // the time of day that start-up reads: it fixes the examples
+  std::function<void(pf::Runtime&)> start;  // called before the program starts
   Hook hook;
   IdlePolls idle;
   bool keepLog = false;  // the whole draw log in WalkResult::log

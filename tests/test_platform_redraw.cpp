@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/text.h"
+#include "tests/every_item.h"
 #include "tests/plain_painter.h"
 
 namespace {
@@ -159,6 +161,30 @@ TEST(Redraw, PaintsWhatThePlainPainterPaintsOverRandomPages) {
       if (check % 4 == 0) ASSERT_TRUE(SamePixels(canvas, page, scale, {})) << "seed " << seed << " check " << check;
     }
     EXPECT_GE(compactions, 3) << "seed " << seed << ": the pages must cross the compaction several times";
+  }
+}
+
+// Every page of every item of the five programs, at every key wait, as a pupil walks it from
+// start-up: the whole page at the window's usual size and a damaged part at another scale, with
+// the pupil idling at random at the waits, so that the blinking cursor compacts the list at
+// moments no lesson chooses.
+TEST(Redraw, PaintsWhatThePlainPainterPaintsOnEveryPageOfEveryItem) {
+  std::mt19937 rng(2026);
+  long stops = 0;
+  for (const every_item::Item& item : every_item::AllItems()) {
+    std::unique_ptr<plain::PlainPage> page;
+    every_item::WalkOptions walk;
+    walk.start = [&](pf::Runtime& rt) { page = std::make_unique<plain::PlainPage>(rt.canvas()); };
+    walk.idle = [&](const every_item::Stop&) { return rng() % 6 == 0 ? 100 + static_cast<int>(rng() % 300) : static_cast<int>(rng() % 3); };
+    walk.hook = [&](pf::Runtime& rt, const every_item::Stop& stop) {
+      ++stops;
+      const double scale = rng() % 2 ? 1.37 : 2;
+      EXPECT_TRUE(SamePixels(rt.canvas(), *page, 1, {})) << item.what << ", key " << stop.key;
+      EXPECT_TRUE(SamePixels(rt.canvas(), *page, scale, plain::RandomClip(rng, scale))) << item.what << ", key " << stop.key;
+      if (stops % 8 == 0) EXPECT_TRUE(SamePixels(rt.canvas(), *page, scale, {})) << item.what << ", key " << stop.key;
+    };
+    every_item::WalkItem(item, walk);
+    if (HasFailure()) return;
   }
 }
 
