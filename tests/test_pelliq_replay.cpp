@@ -186,7 +186,7 @@ TEST(PelliqUnit1, FractionDrillRevealsOneStepPerKeyAndTheResultAloneBeforeTheRul
       ASSERT_GE(pass, 0);
       const std::vector<std::string> page(r.lines.begin() + pass, r.lines.end());
       const std::vector<int> waits = replay::Indices(page, replay::kKeyWaitBox);
-      EXPECT_EQ(waits.size(), static_cast<size_t>(std::min(keys + 1, 6)));
+      ASSERT_EQ(waits.size(), static_cast<size_t>(std::min(keys + 1, 6)));
       for (const Mark& m : marks) {
         int at = -1;
         for (int i = 0, seen = 0; i < static_cast<int>(page.size()) && at < 0; ++i)
