@@ -177,6 +177,19 @@ Canvas::Damage Canvas::TakeDamage() {
   return d;
 }
 
+Canvas::Damage Canvas::WithWholeShapes(Damage part) const {
+  Damage out = part;
+  for (const DrawOp& op : ops_) {
+    if (!op.live || op.kind == DrawOp::kFill || op.kind == DrawOp::kBox) continue;
+    float x0, y0, x1, y1;
+    Bounds(op, &x0, &y0, &x1, &y1);
+    if (x1 < part.x0 || y1 < part.y0 || x0 > part.x1 || y0 > part.y1) continue;
+    out.x0 = std::fmin(out.x0, x0); out.y0 = std::fmin(out.y0, y0);
+    out.x1 = std::fmax(out.x1, x1); out.y1 = std::fmax(out.y1, y1);
+  }
+  return out;
+}
+
 namespace {
 
 // The grid of the fill index: cells of 64 units over the area, the outer ones also holding what

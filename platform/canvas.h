@@ -130,6 +130,10 @@ class Canvas {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
   Damage TakeDamage();
+  // `part` widened so that every shape meeting it lies wholly inside, but boxes: cairo paints a
+  // glyph, a slanted stroke or a curve cut by the edge of a clip a little differently from the
+  // same shape whole, so a part repainted alone is painted with its shapes whole.
+  Damage WithWholeShapes(Damage part) const;
 
  private:
   void Add(DrawOp op);

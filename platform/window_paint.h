@@ -2,6 +2,8 @@
 // What the window shows of the canvas: the drawing area scaled to fit the window with its aspect
 // kept, centred between grey margins, on the window's own pixels (32-bit xRGB). Only the part of
 // the page that changed is repainted; a new size, an expose or a fresh buffer repaints it all.
+#include <vector>
+
 #include "platform/canvas.h"
 
 namespace pf {
@@ -21,6 +23,7 @@ class WindowPainter {
  private:
   int w_ = 0, h_ = 0;
   double scale_ = 1, offX_ = 0, offY_ = 0;  // where the drawing area lies in the window
+  std::vector<unsigned char> scratch_;      // a copy of the window where a part is painted first
 };
 
 }  // namespace pf
