@@ -258,18 +258,34 @@ void WalkBackend::Service(pf::Runtime& rt, bool waiting) {
   HeadlessBackend::Service(rt, true);
 }
 
-WalkResult WalkItem(const Item& item, const WalkOptions& options) {
+namespace {
+
+const ProgramInfo& ProgramOf(const Item& item) {
   const ProgramInfo* program = FindProgram(item.program);
   if (!program) throw std::invalid_argument("no program " + item.program);
+  return *program;
+}
+
+}  // namespace
+
+WalkResult WalkItem(const Item& item, const WalkOptions& options) {
+  const ProgramInfo& program = ProgramOf(item);
   WalkBackend backend(item, options.hook, options.idle);
   pf::Runtime rt(&backend);
   rt.SetTimeOfDay(options.time);
   rt.canvas().CaptureLog(options.keepLog);
   if (options.start) options.start(rt);
   WalkResult r;
-  r.run = program->run(rt);
+  r.run = program.run(rt);
   r.log = rt.canvas().CapturedLog();
   return r;
+}
+
+RunResult RunWalk(const Item& item, WalkBackend& backend, const std::string& time) {
+  const ProgramInfo& program = ProgramOf(item);
+  pf::Runtime rt(&backend);
+  rt.SetTimeOfDay(time);
+  return program.run(rt);
 }
 
 std::vector<WalkResult> WalkAllItems(const WalkOptions& options) {

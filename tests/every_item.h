@@ -74,6 +74,8 @@ struct WalkResult {
 
 // Runs `item`'s program from start-up on its choose and walk keys.
 WalkResult WalkItem(const Item& item, const WalkOptions& options = {});
+// The same on a backend of the test's own, made for `item`.
+RunResult RunWalk(const Item& item, WalkBackend& backend, const std::string& time = "12:00:00");
 // Every item of the table in turn, each from start-up.
 std::vector<WalkResult> WalkAllItems(const WalkOptions& options = {});
 

@@ -85,7 +85,7 @@ Image Plain(const PlainPage& page, double scale, Clip clip) {
   });
 }
 
-Difference Compare(const Image& a, const Image& b, int tolerance) {
+Difference Compare(const Image& a, const Image& b) {
   Difference d;
   if (a.w != b.w || a.h != b.h) {
     d.count = -1;
@@ -99,7 +99,6 @@ Difference Compare(const Image& a, const Image& b, int tolerance) {
       int most = 0;
       for (int shift : {0, 8, 16}) most = std::max(most, std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255)));
       d.largest = std::max(d.largest, most);
-      if (most <= tolerance) continue;
       if (d.count++ == 0) {
         d.x = x;
         d.y = y;

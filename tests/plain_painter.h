@@ -58,15 +58,15 @@ int Height(double scale);
 Image Redraw(const pf::Canvas& canvas, double scale, Clip clip = {});
 Image Plain(const PlainPage& page, double scale, Clip clip = {});
 
-// Where two images differ by more than `tolerance` in a channel: the count, the first such pixel
-// and the largest difference.
+// Where two images differ: the count of pixels, the first one and the largest difference in a
+// channel.
 struct Difference {
   long count = 0;
   int x = -1, y = -1;
   uint32_t a = 0, b = 0;
   int largest = 0;
 };
-Difference Compare(const Image& a, const Image& b, int tolerance);
+Difference Compare(const Image& a, const Image& b);
 std::string Describe(const Difference& d);
 
 // Writes an image as PNG, so that a failing comparison can be looked at.

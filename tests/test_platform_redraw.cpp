@@ -16,10 +16,6 @@
 
 namespace {
 
-// Pixman rounds the two terms of a partly covered pixel's blend apart, so painting a colour over
-// itself (what a skipped erase or a covering fill's one paint stands for) can move a channel by 1.
-constexpr int kRounding = 1;
-
 // Draws the kinds of thing a lesson page draws, at random: page erases and partial ones, cells
 // and bars, strokes, dotted arcs, discs, texts in the three faces, and repaints in place of what
 // it drew before (the erase by redrawing in white, the blinking cursor).
@@ -128,11 +124,10 @@ class RandomPage {
   std::vector<std::function<void(int)>> drawn_;
 };
 
-// Renders the page both ways at `scale`, over `clip`, and says where they differ.
+// Renders the page both ways at `scale`, over `clip`: the pixels must be the same to the bit.
 ::testing::AssertionResult SamePixels(const pf::Canvas& canvas, const plain::PlainPage& page, double scale,
                                       plain::Clip clip) {
-  const plain::Difference d =
-      plain::Compare(plain::Redraw(canvas, scale, clip), plain::Plain(page, scale, clip), kRounding);
+  const plain::Difference d = plain::Compare(plain::Redraw(canvas, scale, clip), plain::Plain(page, scale, clip));
   if (d.count == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "at scale " << scale << ", part " << clip.x << "," << clip.y << " "
                                        << clip.w << "x" << clip.h << ": " << plain::Describe(d);
@@ -156,9 +151,12 @@ TEST(Redraw, PaintsWhatThePlainPainterPaintsOverRandomPages) {
       }
       const double scale = scales[rng() % 3];
       // Damaged parts of a window, and now and then the whole page.
-      for (int part = 0; part < 3; ++part)
+      for (int part = 0; part < 3; ++part) {
         ASSERT_TRUE(SamePixels(canvas, page, scale, plain::RandomClip(rng, scale))) << "seed " << seed << " check " << check;
-      if (check % 4 == 0) ASSERT_TRUE(SamePixels(canvas, page, scale, {})) << "seed " << seed << " check " << check;
+      }
+      if (check % 4 == 0) {
+        ASSERT_TRUE(SamePixels(canvas, page, scale, {})) << "seed " << seed << " check " << check;
+      }
     }
     EXPECT_GE(compactions, 3) << "seed " << seed << ": the pages must cross the compaction several times";
   }
@@ -181,7 +179,9 @@ TEST(Redraw, PaintsWhatThePlainPainterPaintsOnEveryPageOfEveryItem) {
       const double scale = rng() % 2 ? 1.37 : 2;
       EXPECT_TRUE(SamePixels(rt.canvas(), *page, 1, {})) << item.what << ", key " << stop.key;
       EXPECT_TRUE(SamePixels(rt.canvas(), *page, scale, plain::RandomClip(rng, scale))) << item.what << ", key " << stop.key;
-      if (stops % 8 == 0) EXPECT_TRUE(SamePixels(rt.canvas(), *page, scale, {})) << item.what << ", key " << stop.key;
+      if (stops % 8 == 0) {
+        EXPECT_TRUE(SamePixels(rt.canvas(), *page, scale, {})) << item.what << ", key " << stop.key;
+      }
     };
     every_item::WalkItem(item, walk);
     if (HasFailure()) return;
