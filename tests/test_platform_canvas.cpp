@@ -1,7 +1,6 @@
 // The canvas: the draw log, erasing and redrawing without a trace (on pixels), clipping, the
 // palette, and glyphs in their cells.
 #include <gtest/gtest.h>
-#include <cairo.h>
 
 #include <cmath>
 #include <functional>
@@ -11,49 +10,17 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "tests/harness.h"
+#include "tests/pixels.h"
 
 using pf::J;
 
 namespace {
 
-// A rendered page: pixels as 0xRRGGBB.
-struct Pixels {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-Pixels Render(const pf::Canvas& c, double scale = 1.0) {
-  Pixels p;
-  p.w = static_cast<int>(std::lround(pf::kAreaWidth * scale));
-  p.h = static_cast<int>(std::lround(pf::kAreaHeight * scale));
-  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.w, p.h);
-  cairo_t* cr = cairo_create(surf);
-  c.Render(cr, scale);
-  cairo_destroy(cr);
-  cairo_surface_flush(surf);
-  const unsigned char* data = cairo_image_surface_get_data(surf);
-  int stride = cairo_image_surface_get_stride(surf);
-  p.px.resize(static_cast<size_t>(p.w) * p.h);
-  for (int y = 0; y < p.h; ++y)
-    for (int x = 0; x < p.w; ++x)
-      p.px[static_cast<size_t>(y) * p.w + x] = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
-  cairo_surface_destroy(surf);
-  return p;
-}
-
-// A palette colour as a pixel.
-uint32_t Colour(int k) {
-  double r, g, b;
-  pf::PaletteRgb(k, &r, &g, &b);
-  return (static_cast<uint32_t>(std::lround(r * 255)) << 16) | (static_cast<uint32_t>(std::lround(g * 255)) << 8) |
-         static_cast<uint32_t>(std::lround(b * 255));
-}
-
 // How many pixels differ between two renderings.
 int Differences(const Pixels& a, const Pixels& b) {
   int n = 0;
-  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) n += a.At(x, y) != b.At(x, y);
   return n;
 }
 
