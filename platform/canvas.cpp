@@ -53,12 +53,16 @@ std::string Quote(const std::string& utf8) {
   return q + "\"";
 }
 
+// The width strokes are drawn with: a pen of no width still draws a hairline.
+float Pen(const DrawOp& op) { return op.penWidth > 0 ? op.penWidth : 1; }
+
 // Bounding box of an operation in logical units, pen and glyph overhang included.
 void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
-  float m = op.penWidth;
+  float m = Pen(op);
   switch (op.kind) {
     case DrawOp::kCircle:
     case DrawOp::kArc:
+      if (op.kind == DrawOp::kArc && op.filled) m *= 5;  // a sector's mitred point at its centre
       *x0 = op.x1 - op.x2 - m; *x1 = op.x1 + op.x2 + m;
       *y0 = op.y1 - op.x2 - m; *y1 = op.y1 + op.x2 + m;
       return;
@@ -89,7 +93,7 @@ void Bounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
 // A fill that paints over all of an earlier operation's extent replaces it, so an erase that
 // shares an edge with the box it erases leaves no anti-aliased trace of it.
 void PaintedBounds(const DrawOp& op, float* x0, float* y0, float* x1, float* y1) {
-  float h = op.penWidth / 2;
+  float h = Pen(op) / 2;
   switch (op.kind) {
     case DrawOp::kLine:
     case DrawOp::kBox:
@@ -127,6 +131,15 @@ bool SameGeometry(const DrawOp& a, const DrawOp& b) {
 }
 
 }  // namespace
+
+bool Covers(const DrawOp& later, const DrawOp& earlier) {
+  if (SameGeometry(later, earlier)) return true;
+  if (later.kind != DrawOp::kFill) return false;
+  float nx0, ny0, nx1, ny1, x0, y0, x1, y1;
+  PaintedBounds(later, &nx0, &ny0, &nx1, &ny1);
+  PaintedBounds(earlier, &x0, &y0, &x1, &y1);
+  return x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1;
+}
 
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
@@ -231,6 +244,7 @@ void Canvas::Add(DrawOp op) {
   float bx0, by0, bx1, by1;
   Bounds(op, &bx0, &by0, &bx1, &by1);
   if (bx1 < 0 || by1 < 0 || bx0 > kAreaWidth || by0 > kAreaHeight) return;
+  if (observer_) observer_->Drawn(op);
   if (cells_.empty()) cells_.assign(kCols * kRows, {});
   ++generation_;
   Touch(bx0, by0, bx1, by1);
@@ -247,7 +261,7 @@ void Canvas::Add(DrawOp op) {
   for (uint32_t i : same) {
     DrawOp& old = ops_[i];
     if (!old.live) continue;
-    if (SameGeometry(old, op)) drop(old);
+    if (Covers(op, old)) drop(old);
     else same[kept++] = i;
   }
   same.resize(kept);
@@ -262,9 +276,7 @@ void Canvas::Add(DrawOp op) {
         for (uint32_t i : cell) {
           DrawOp& old = ops_[i];
           if (!old.live) continue;
-          float x0, y0, x1, y1;
-          PaintedBounds(old, &x0, &y0, &x1, &y1);
-          if (x0 >= nx0 && x1 <= nx1 && y0 >= ny0 && y1 <= ny1) drop(old);
+          if (Covers(op, old)) drop(old);
           else cell[live++] = i;
         }
         cell.resize(live);
@@ -285,6 +297,7 @@ void Canvas::Add(DrawOp op) {
 
 void Canvas::Clear() {
   Log("cls");
+  if (observer_) observer_->Cleared();
   ops_.clear();
   byGeometry_.clear();
   cells_.clear();
@@ -408,15 +421,16 @@ void Canvas::Text(float x, float y, float magH, float magV, int colour, const st
 }
 
 void PaletteRgb(int colour, double* r, double* g, double* b) {
-  // Chosen to read on the white page: 13 is yellow, 11 light blue. 9 is the text of the prompt
-  // bars and also draws points and arcs on the page, so it is a bright blue that reads on both,
-  // and the bars' fills 4 and 12 are dark; 5 reads on 13, and 13 and 15 on the menu panel 10.
+  // Chosen to read on the white page: 13 is yellow, 11 light blue. 9 is the small text of the
+  // prompt bars and also draws points and arcs on the page, so it is a bright blue that keeps 3 to 1
+  // on white, and the bars' fills 4 and 12 are dark enough for it to read at 4.5 to 1 from the back
+  // of a classroom; 5 reads on 13, and 13 and 15 on the menu panel 10.
   static const unsigned char rgb[16][3] = {
       {0, 0, 0},       // 0 text
       {0, 0, 150},     // 1 navy
       {200, 90, 0},    // 2 orange
       {210, 0, 0},     // 3 red: answers, positive quantities
-      {0, 70, 0},      // 4 dark green: key-wait bar
+      {0, 40, 0},      // 4 dark green: key-wait bar
       {0, 0, 230},     // 5 blue: answers, negative quantities, typed input
       {0, 130, 130},   // 6 teal
       {160, 0, 160},   // 7 magenta: step headings, zero points
@@ -424,7 +438,7 @@ void PaletteRgb(int colour, double* r, double* g, double* b) {
       {0, 140, 255},   // 9 bright blue: text of the prompt bars, points on the page
       {40, 40, 120},   // 10 dark blue: the menu panel
       {120, 200, 255}, // 11 light blue
-      {90, 20, 70},    // 12 plum: next-step bar
+      {64, 12, 52},    // 12 plum: next-step bar
       {255, 230, 0},   // 13 yellow
       {195, 195, 195}, // 14 light grey
       {255, 255, 255}};// 15 the page
@@ -457,61 +471,171 @@ void FillThenStroke(cairo_t* cr, const DrawOp& op, double r, double g, double b)
 
 namespace {
 
-// Small discs drawn once into masks and stamped at each dot: a page of dotted arcs has hundreds
-// of dots, and filling each as a path cost ten times as much. A mask is kept for each device
-// radius and each quarter-pixel position of the centre, so a stamped dot lies within an eighth
-// of a pixel of where the path would have put it.
+// A dot: a circle filled in its own colour, which paints a disc out to half the pen past its
+// radius. The dots of an arc or a graph come by the hundred, so a small one is drawn with its
+// centre in the middle of the quarter of a device pixel that holds it (an eighth of a pixel off
+// at most), which lets the redraw stamp it from a disc drawn once for each size and quarter.
+bool IsDot(const DrawOp& op) { return op.kind == DrawOp::kCircle && op.filled && !op.ownFill; }
+
+struct SmallDot {
+  long qx, qy;    // the centre in quarter device pixels
+  double radius;  // in device pixels
+};
+constexpr double kLargestStamp = 16;
+
+// Where a dot lies on the device, when it is small enough to be stamped.
+bool SmallDotOf(cairo_t* cr, const DrawOp& op, SmallDot* dot) {
+  double dx = op.x2 + Pen(op) / 2, dy = 0;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  dot->radius = std::hypot(dx, dy);
+  if (!(dot->radius <= kLargestStamp)) return false;
+  double x = op.x1, y = op.y1;
+  cairo_user_to_device(cr, &x, &y);
+  const double qx = std::floor(x * 4), qy = std::floor(y * 4);
+  if (!(std::fabs(qx) < 1e8 && std::fabs(qy) < 1e8)) return false;
+  dot->qx = static_cast<long>(qx);
+  dot->qy = static_cast<long>(qy);
+  return true;
+}
+
+// A dot is painted through a mask of its disc at its quarter-pixel position.
+int DotMaskSize(const SmallDot& dot) { return 2 * static_cast<int>(std::ceil(dot.radius)) + 4; }
+
+cairo_surface_t* DotMask(const SmallDot& dot) {
+  const int size = DotMaskSize(dot);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, size, size);
+  cairo_t* m = cairo_create(mask);
+  cairo_arc(m, size / 2 + static_cast<double>(dot.qx & 3) / 4 + 0.125,
+            size / 2 + static_cast<double>(dot.qy & 3) / 4 + 0.125, dot.radius, 0, 2 * M_PI);
+  cairo_fill(m);
+  cairo_destroy(m);
+  return mask;
+}
+
+// Paints `dot` in the current source through `mask`, a mask of a dot of its size and position
+// within a pixel.
+void PaintDot(cairo_t* cr, const SmallDot& dot, cairo_surface_t* mask) {
+  const int size = DotMaskSize(dot);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_mask_surface(cr, mask, static_cast<double>((dot.qx >> 2) - size / 2),
+                     static_cast<double>((dot.qy >> 2) - size / 2));
+  cairo_restore(cr);
+}
+
+// The masks of the dots a redraw has met, one for each size and position within a pixel.
 class DotStamps {
  public:
   ~DotStamps() {
     for (auto& [key, surface] : masks_) cairo_surface_destroy(surface);
   }
-  // Paints a disc of radius r (logical units) about (x, y) in the current source; false when it
-  // is too large to stamp.
-  bool Stamp(cairo_t* cr, double x, double y, double r) {
-    double dx = r, dy = 0;
-    cairo_user_to_device_distance(cr, &dx, &dy);
-    const double radius = std::hypot(dx, dy);
-    if (!(radius <= kLargest)) return false;
-    cairo_user_to_device(cr, &x, &y);
-    const double qx = std::floor(x * 4), qy = std::floor(y * 4);
-    if (!(std::fabs(qx) < 1e8 && std::fabs(qy) < 1e8)) return false;
-    const long px = static_cast<long>(qx), py = static_cast<long>(qy);
-    const int fx = static_cast<int>(px & 3), fy = static_cast<int>(py & 3);
-    const int size = 2 * static_cast<int>(std::ceil(radius)) + 4;
-    const Key key{std::lround(radius * 64), fx, fy};
+  void Stamp(cairo_t* cr, const SmallDot& dot) {
+    const Key key{dot.radius, static_cast<int>(dot.qx & 3), static_cast<int>(dot.qy & 3)};
     auto it = masks_.find(key);
-    if (it == masks_.end()) {
-      cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, size, size);
-      cairo_t* m = cairo_create(mask);
-      cairo_arc(m, size / 2 + fx / 4.0 + 0.125, size / 2 + fy / 4.0 + 0.125, radius, 0, 2 * M_PI);
-      cairo_fill(m);
-      cairo_destroy(m);
-      it = masks_.emplace(key, mask).first;
-    }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, it->second, static_cast<double>((px >> 2) - size / 2),
-                       static_cast<double>((py >> 2) - size / 2));
-    cairo_restore(cr);
-    return true;
+    if (it == masks_.end()) it = masks_.emplace(key, DotMask(dot)).first;
+    PaintDot(cr, dot, it->second);
   }
 
  private:
-  static constexpr double kLargest = 16;
-  using Key = std::tuple<long, int, int>;
+  using Key = std::tuple<double, int, int>;
   std::map<Key, cairo_surface_t*> masks_;
 };
 
 }  // namespace
 
+void DrawOperation(cairo_t* cr, const DrawOp& op) {
+  double r, g, b;
+  PaletteRgb(op.colour, &r, &g, &b);
+  cairo_set_line_width(cr, Pen(op));
+  // Every stroke sets its own ends and corners: left over from the operation before, they would
+  // make an operation paint differently after different neighbours. Thick lines and polylines end
+  // and bend round, so the strokes that meet at an arrow's tip close neatly; boxes keep square
+  // corners and arcs square ends.
+  const bool round = op.kind == DrawOp::kLine || op.kind == DrawOp::kPoly;
+  cairo_set_line_cap(cr, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+  cairo_new_path(cr);
+  switch (op.kind) {
+    case DrawOp::kLine:
+      cairo_set_source_rgb(cr, r, g, b);
+      cairo_move_to(cr, op.x1, op.y1);
+      cairo_line_to(cr, op.x2, op.y2);
+      cairo_stroke(cr);
+      break;
+    case DrawOp::kBox:
+    case DrawOp::kFill: {
+      double x = std::fmin(op.x1, op.x2), y = std::fmin(op.y1, op.y2);
+      double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
+      if (op.kind == DrawOp::kFill) {
+        double fr, fg, fb;
+        PaletteRgb(op.fillColour, &fr, &fg, &fb);
+        cairo_set_source_rgb(cr, fr, fg, fb);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+      }
+      cairo_set_source_rgb(cr, r, g, b);
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_stroke(cr);
+      break;
+    }
+    case DrawOp::kCircle: {
+      cairo_set_source_rgb(cr, r, g, b);
+      SmallDot dot;
+      if (IsDot(op) && SmallDotOf(cr, op, &dot)) {
+        cairo_surface_t* mask = DotMask(dot);
+        PaintDot(cr, dot, mask);
+        cairo_surface_destroy(mask);
+        break;
+      }
+      cairo_arc(cr, op.x1, op.y1, op.x2, 0, 2 * M_PI);
+      cairo_close_path(cr);  // a ring, with no ends
+      // A filled circle has its outline in the pen width too: the dots of a dotted arc are
+      // circles of radius 0.5 drawn with a wide pen.
+      FillThenStroke(cr, op, r, g, b);
+      break;
+    }
+    case DrawOp::kArc:
+      // Cairo's angles grow clockwise on a page whose y runs down, as the arc's fractions do.
+      if (op.filled) cairo_move_to(cr, op.x1, op.y1);
+      cairo_arc(cr, op.x1, op.y1, op.x2, 2 * M_PI * op.start, 2 * M_PI * op.end);
+      if (op.filled) cairo_close_path(cr);
+      FillThenStroke(cr, op, r, g, b);
+      break;
+    case DrawOp::kPoly:
+      for (size_t i = 0; i < op.points.size(); ++i) {
+        if (i == 0) cairo_move_to(cr, op.points[i].x, op.points[i].y);
+        else cairo_line_to(cr, op.points[i].x, op.points[i].y);
+      }
+      if (op.filled) cairo_close_path(cr);
+      FillThenStroke(cr, op, r, g, b);
+      break;
+    case DrawOp::kText:
+      cairo_set_source_rgb(cr, r, g, b);
+      DrawTextCells(cr, op);
+      break;
+  }
+}
+
+void ClipToArea(cairo_t* cr) {
+  // Nothing outside the area: not the page's white either, so a window keeps its margins. The
+  // edges lie on whole pixels: a pixel the page only partly covered would blend the page with
+  // whatever lay under it, differently each time it is repainted.
+  double x0 = 0, y0 = 0, x1 = kAreaWidth, y1 = kAreaHeight;
+  cairo_user_to_device(cr, &x0, &y0);
+  cairo_user_to_device(cr, &x1, &y1);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  x0 = std::round(x0); y0 = std::round(y0); x1 = std::round(x1); y1 = std::round(y1);
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  cairo_restore(cr);
+  cairo_clip(cr);
+}
+
 void Canvas::Render(cairo_t* cr, double scale) const {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
   double r, g, b;
-  // Nothing outside the area: not the page's white either, so a window keeps its margins.
-  cairo_rectangle(cr, 0, 0, kAreaWidth, kAreaHeight);
-  cairo_clip(cr);
+  ClipToArea(cr);
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
   // A page is erased by a filled box over all of it: what lies under the last such box is never
@@ -560,100 +684,18 @@ void Canvas::Render(cairo_t* cr, double scale) const {
     return !(x1 < cx0 || y1 < cy0 || x0 > cx1 || y0 > cy1);
   };
   DotStamps stamps;
-  // A circle filled in its own colour paints the disc out to half the pen past its radius.
-  auto isDot = [](const DrawOp& op) { return op.kind == DrawOp::kCircle && op.filled && !op.ownFill; };
-  auto addDot = [&](const DrawOp& op) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, op.x1, op.y1, op.x2 + (op.penWidth > 0 ? op.penWidth : 1) / 2, 0, 2 * M_PI);
-  };
   for (size_t i = first; i < ops_.size(); ++i) {
     const DrawOp& op = ops_[i];
     if (!shows(op) || paintsOnlyBase(op)) continue;
     paint(op);
-    PaletteRgb(op.colour, &r, &g, &b);
-    if (isDot(op)) {
-      // The dots of an arc or a graph come in long runs of one colour: each small one is stamped
-      // from a disc drawn once, the rest are gathered into one path and filled together.
+    SmallDot dot;
+    if (IsDot(op) && SmallDotOf(cr, op, &dot)) {
+      PaletteRgb(op.colour, &r, &g, &b);
       cairo_set_source_rgb(cr, r, g, b);
-      cairo_new_path(cr);
-      bool anyPath = false;
-      auto dot = [&](const DrawOp& d) {
-        if (!stamps.Stamp(cr, d.x1, d.y1, d.x2 + (d.penWidth > 0 ? d.penWidth : 1) / 2)) {
-          addDot(d);
-          anyPath = true;
-        }
-        paint(d);
-      };
-      dot(op);
-      while (i + 1 < ops_.size() && (!shows(ops_[i + 1]) || (isDot(ops_[i + 1]) && ops_[i + 1].colour == op.colour))) {
-        ++i;
-        if (ops_[i].live && shows(ops_[i])) dot(ops_[i]);
-      }
-      if (anyPath) cairo_fill(cr);
-      cairo_new_path(cr);
+      stamps.Stamp(cr, dot);
       continue;
     }
-    cairo_set_line_width(cr, op.penWidth > 0 ? op.penWidth : 1);
-    switch (op.kind) {
-      case DrawOp::kLine:
-        // Thick lines end round, so the strokes that meet at an arrow's tip close neatly.
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_source_rgb(cr, r, g, b);
-        cairo_move_to(cr, op.x1, op.y1);
-        cairo_line_to(cr, op.x2, op.y2);
-        cairo_stroke(cr);
-        break;
-      case DrawOp::kBox:
-      case DrawOp::kFill: {
-        double x = std::fmin(op.x1, op.x2), y = std::fmin(op.y1, op.y2);
-        double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
-        if (op.kind == DrawOp::kFill) {
-          double fr, fg, fb;
-          PaletteRgb(op.fillColour, &fr, &fg, &fb);
-          cairo_set_source_rgb(cr, fr, fg, fb);
-          cairo_rectangle(cr, x, y, w, h);
-          cairo_fill(cr);
-        }
-        cairo_set_source_rgb(cr, r, g, b);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_stroke(cr);
-        break;
-      }
-      case DrawOp::kCircle:
-        cairo_set_source_rgb(cr, r, g, b);
-        cairo_new_path(cr);
-        cairo_arc(cr, op.x1, op.y1, op.x2, 0, 2 * M_PI);
-        // A filled circle has its outline in the pen width too: the dots of a dotted arc are
-        // circles of radius 0.5 drawn with a wide pen.
-        FillThenStroke(cr, op, r, g, b);
-        break;
-      case DrawOp::kArc:
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        cairo_new_path(cr);
-        // Cairo's angles grow clockwise on a page whose y runs down, as the arc's fractions do.
-        if (op.filled) cairo_move_to(cr, op.x1, op.y1);
-        cairo_arc(cr, op.x1, op.y1, op.x2, 2 * M_PI * op.start, 2 * M_PI * op.end);
-        if (op.filled) cairo_close_path(cr);
-        FillThenStroke(cr, op, r, g, b);
-        break;
-      case DrawOp::kPoly:
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_new_path(cr);
-        for (size_t i = 0; i < op.points.size(); ++i) {
-          if (i == 0) cairo_move_to(cr, op.points[i].x, op.points[i].y);
-          else cairo_line_to(cr, op.points[i].x, op.points[i].y);
-        }
-        if (op.filled) cairo_close_path(cr);
-        FillThenStroke(cr, op, r, g, b);
-        break;
-      case DrawOp::kText:
-        cairo_set_source_rgb(cr, r, g, b);
-        DrawTextCells(cr, op);
-        break;
-    }
+    DrawOperation(cr, op);
   }
   cairo_restore(cr);
 }

@@ -51,6 +51,26 @@ struct DrawOp {
   bool live = true;
 };
 
+// Whether `later`, drawn after `earlier`, paints over all that `earlier` painted, so that the
+// display list drops `earlier`: the same shape in the same place, or a filled box over all of it.
+bool Covers(const DrawOp& later, const DrawOp& earlier);
+
+// Paints one operation as it stands, with nothing skipped or stamped (the display list's plain
+// meaning; tests paint a page this way to check Render's shortcuts).
+void DrawOperation(cairo_t* cr, const DrawOp& op);
+
+// Clips `cr`, scaled to the page, to the drawing area, its edges on whole device pixels.
+void ClipToArea(cairo_t* cr);
+
+// Told of every operation that lands on the page (one wholly outside the area never does) and of
+// every clear: tests keep their own plain list with it.
+class CanvasObserver {
+ public:
+  virtual ~CanvasObserver() = default;
+  virtual void Drawn(const DrawOp& op) = 0;
+  virtual void Cleared() = 0;
+};
+
 class Canvas {
  public:
   Canvas();
@@ -93,6 +113,12 @@ class Canvas {
   // Writes the page at 1440 x 900 pixels as PNG; returns false when the file cannot be written.
   bool WritePng(const std::string& path, double scale = 1.0) const;
 
+  // The display list in painting order (dropped operations marked not live) and the colour under
+  // it all.
+  const std::vector<DrawOp>& Operations() const { return ops_; }
+  int Ground() const { return ground_; }
+  void Observe(CanvasObserver* observer) { observer_ = observer; }
+
   // Bumped by every change, so a window presents only when something changed.
   unsigned long Generation() const { return generation_; }
   size_t LiveOps() const;
@@ -130,6 +156,7 @@ class Canvas {
   std::vector<std::vector<uint32_t>> cells_;
   void Index(uint32_t i);
   void Reindex();
+  CanvasObserver* observer_ = nullptr;
   std::FILE* log_ = nullptr;
   bool capture_ = false;
   std::string captured_;

@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "platform/window_paint.h"
 
 namespace pf {
 
@@ -23,14 +24,11 @@ constexpr int kWaitMs = 100;     // how long a program that found no key sleeps 
 struct WindowBackend::Impl {
   std::string caption;
   SDL_Window* win = nullptr;
-  int surfW = 0, surfH = 0;  // the size last painted; another size repaints all
-  bool fullRepaint = true;   // exposed, resized, or never painted
+  WindowPainter painter;
+  bool fullRepaint = true;  // exposed, resized, or never painted
   Uint32 lastPresent = 0;
   Uint32 lastPump = 0;
   bool closed = false;  // the pupil closed the window
-
-  // Where the drawing area lies in the window's pixels.
-  double scale = 1, offX = 0, offY = 0;
 
   void TakeEvents(Runtime& rt, SDL_Event* first);
   void Present(Runtime& rt);
@@ -112,11 +110,8 @@ void WindowBackend::Impl::TakeEvents(Runtime& rt, SDL_Event* first) {
 void WindowBackend::Impl::Present(Runtime& rt) {
   SDL_Surface* surf = SDL_GetWindowSurface(win);
   if (!surf || surf->w <= 0 || surf->h <= 0) return;
-  if (surf->w != surfW || surf->h != surfH) fullRepaint = true;
-  Canvas::Damage d = rt.canvas().TakeDamage();
-  if (!fullRepaint && !d.any) return;
   // Cairo paints straight into the window's pixels when they are laid out as its own (32-bit
-  // xRGB); otherwise into a buffer of that layout that is then converted.
+  // xRGB); otherwise into a buffer of that layout, painted whole and then converted.
   const bool direct = surf->format->BytesPerPixel == 4 && surf->format->Rmask == 0x00FF0000 &&
                       surf->format->Gmask == 0x0000FF00 && surf->format->Bmask == 0x000000FF;
   SDL_Surface* target = surf;
@@ -126,42 +121,17 @@ void WindowBackend::Impl::Present(Runtime& rt) {
     fullRepaint = true;
   }
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  cairo_surface_t* cs = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
-                                                            CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
-  cairo_t* cr = cairo_create(cs);
-  SDL_Rect rect{0, 0, surf->w, surf->h};
-  if (fullRepaint) {
-    surfW = surf->w;
-    surfH = surf->h;
-    scale = std::min(surf->w / static_cast<double>(kAreaWidth), surf->h / static_cast<double>(kAreaHeight));
-    offX = std::floor((surf->w - kAreaWidth * scale) / 2);
-    offY = std::floor((surf->h - kAreaHeight * scale) / 2);
-    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);  // the margins beside the drawing area
-    cairo_paint(cr);
-  } else {
-    // Only the changed part, widened to whole pixels and the antialiased edge.
-    int x0 = static_cast<int>(std::floor(offX + d.x0 * scale)) - 2;
-    int y0 = static_cast<int>(std::floor(offY + d.y0 * scale)) - 2;
-    int x1 = static_cast<int>(std::ceil(offX + d.x1 * scale)) + 2;
-    int y1 = static_cast<int>(std::ceil(offY + d.y1 * scale)) + 2;
-    x0 = std::max(x0, 0); y0 = std::max(y0, 0);
-    x1 = std::min(x1, surf->w); y1 = std::min(y1, surf->h);
-    rect = SDL_Rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
-    cairo_clip(cr);
-  }
-  cairo_translate(cr, offX, offY);
-  rt.canvas().Render(cr, scale);
-  cairo_destroy(cr);
-  cairo_surface_flush(cs);
-  cairo_surface_destroy(cs);
+  const WindowPainter::Rect rect = painter.Paint(rt.canvas(), static_cast<unsigned char*>(target->pixels), target->w,
+                                                 target->h, target->pitch, fullRepaint);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!direct) {
     SDL_BlitSurface(target, nullptr, surf, nullptr);
     SDL_FreeSurface(target);
   }
-  if (fullRepaint) SDL_UpdateWindowSurface(win);
-  else if (rect.w > 0 && rect.h > 0) SDL_UpdateWindowSurfaceRects(win, &rect, 1);
+  if (!rect.Empty()) {
+    const SDL_Rect changed{rect.x, rect.y, rect.w, rect.h};
+    SDL_UpdateWindowSurfaceRects(win, &changed, 1);
+  }
   fullRepaint = false;
   lastPresent = SDL_GetTicks();
 }

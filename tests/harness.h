@@ -55,6 +55,9 @@ std::vector<std::string> LogLinesOf(const std::string& log);
 // The lines of `log` that start with `prefix`.
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
 
+// The keys of a key script one by one, each as a script of its own ("1", "{enter}", "{{").
+std::vector<std::string> ScriptKeys(const std::string& script);
+
 // Runs a whole program headless from start-up like RunReplay, without keeping the draw log, and
 // gives up once the program has been serviced `maxSteps` times (throws StepCapReached): a run
 // that neither ends nor runs out of keys within that many steps is hanging. `unusedKeys`, when
@@ -72,9 +75,6 @@ RunResult RunCapped(const std::string& program, const std::string& keys, long ma
 // (digits and Enter), with signs, points, slashes, clearing keys, arrows, letters and, rarely,
 // closing the window.
 std::string RandomKeys(unsigned seed, int count);
-
-// The keys of a script one by one, each as the script writes it ("7", "{enter}", "{{").
-std::vector<std::string> ScriptKeys(const std::string& script);
 
 // Types a key script through a program as a pupil would over several sittings: a run that ends
 // or is closed starts the program again on the keys it did not reach. Fails the test, naming

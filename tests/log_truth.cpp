@@ -421,7 +421,7 @@ bool Page::Inside(const Op& fill, float x, float y) const {
          y < fill.y2 - m;
 }
 
-void Page::CheckPoint(const Pixels& screen, float x, float y, std::vector<Mismatch>* out) const {
+void Page::CheckPoint(const plain::Image& screen, float x, float y, std::vector<Mismatch>* out) const {
   const int px = static_cast<int>(std::floor(x * scale_)), py = static_cast<int>(std::floor(y * scale_));
   // Only pixels wholly within the area: the page ends at its edge, partway through a pixel.
   if (px < 0 || py < 0 || px >= screen.w || py >= screen.h || (px + 1) / scale_ > pf::kAreaWidth ||
@@ -432,11 +432,11 @@ void Page::CheckPoint(const Pixels& screen, float x, float y, std::vector<Mismat
   const Op* op = LastToTouch(cx, cy);
   if (!op || !Inside(*op, cx, cy)) return;
   ++compared_;
-  const uint32_t expected = Colour(op->fillColour), actual = screen.At(px, py);
+  const uint32_t expected = plain::Rgb(op->fillColour), actual = screen.At(px, py);
   if (expected != actual) out->push_back({cx, cy, px, py, expected, actual, op});
 }
 
-std::vector<Mismatch> Page::Check(const Pixels& screen, float grid) const {
+std::vector<Mismatch> Page::Check(const plain::Image& screen, float grid) const {
   std::vector<Mismatch> out;
   compared_ = 0;
   for (float y = grid / 2; y < pf::kAreaHeight; y += grid)
@@ -468,7 +468,7 @@ std::string Page::Report(const std::vector<Mismatch>& found) const {
 
 std::string CheckScreen(const std::vector<std::string>& log, const pf::Canvas& canvas, double scale) {
   Page page(log, scale);
-  return page.Report(page.Check(Render(canvas, scale)));
+  return page.Report(page.Check(plain::Redraw(canvas, scale)));
 }
 
 }  // namespace truth

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pixels.h"
+#include "tests/plain_painter.h"
 
 namespace truth {
 
@@ -65,7 +65,7 @@ class Page {
   // Every sampled point of the screen (a grid every `grid` units, and points inside each fill
   // that still shows somewhere) where the last operation to touch it is a fill that the screen
   // does not show.
-  std::vector<Mismatch> Check(const Pixels& screen, float grid = 4) const;
+  std::vector<Mismatch> Check(const plain::Image& screen, float grid = 4) const;
   // How many points the last Check compared.
   size_t Compared() const { return compared_; }
   // The mismatches of the last Check as a failure text: up to a few of them, one a fill.
@@ -75,7 +75,7 @@ class Page {
   bool Touches(const Op& op, float x, float y) const;
 
  private:
-  void CheckPoint(const Pixels& screen, float x, float y, std::vector<Mismatch>* out) const;
+  void CheckPoint(const plain::Image& screen, float x, float y, std::vector<Mismatch>* out) const;
   void Index(size_t i);
   void Empty();
 

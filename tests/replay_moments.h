@@ -20,10 +20,13 @@ inline std::string Repeat(const std::string& key, int n) {
 }
 
 // Log lines that every program's menus and waits draw.
-inline const std::string kItemLine = "text 16 666 mx=1 my=1 c=0 font=ゴシック size=16 bold=1 italic=0 \"①\"";
+// Each character of an item menu's line is a text of its own, from (16, 666) on, 16 apart.
+inline const std::string kItemLineStart = "text 16 666 mx=1 my=1 c=0 font=ゴシック size=16 bold=1 italic=0 ";
+inline const std::string kItemLine = kItemLineStart + "\"①\"";
 inline const std::string kMainMenu = "fill 22 10 1342 610 c=15 f=10";  // the main menu's panel
 inline const std::string kKeyWaitBox = "fill 96 657 400 693 c=13 f=4 w=3";
 inline const std::string kNextStepBox = "fill 96 639 400 675 c=13 f=12 w=2";
+inline const std::string kArrowHintBox = "fill 16 657 496 693 c=13 f=4 w=3";  // the number lines' arrow keys
 inline const std::string kPageErase = "fill 0 0 1760 1300 c=15 f=15";
 inline const std::string kItemBarErase = "fill 0 657 992 720 c=15 f=15";
 

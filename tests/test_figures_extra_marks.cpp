@@ -443,17 +443,38 @@ TEST(Polygon, FewVerticesAndTheFirstLabelsOffsets) {
   }
 }
 
-TEST(Polygon, MoreVerticesThanTheListHoldsIsARuntimeError) {
-  Started<> t;
-  SetPolygon(t.s, {{100, 300}, {300, 300}, {200, 100}});
-  t.s.t0006 = 11;
-  t.s.NAGASA = 3;
-  try {
-    DrawPolygon(t.s);
-    FAIL() << "no error";
-  } catch (const pf::RuntimeError& e) {
-    EXPECT_EQ(e.code, pf::kErrSubscript);
+// The vertex table holds ten: a count beyond it draws neither edges nor labels, never reaches
+// the error screen, and gives the pen back, whatever the table holds.
+TEST(Polygon, MoreVerticesThanTheTableHoldsDrawNothing) {
+  std::vector<Vertex> full;
+  for (int i = 0; i < 10; ++i) full.push_back({100.0f + 30 * i, 300.0f - 20 * i});
+  for (float count : {11.0f, 12.0f, 40.0f}) {
+    for (const char* choice : {"A", "1", ""}) {
+      Started<> t;
+      SetPolygon(t.s, full);
+      for (int i = 1; i <= 10; ++i) t.s.X_sa(static_cast<float>(i)) = "Q";
+      t.s.t0006 = count;
+      t.s.X13 = 1, t.s.NAGASA = 4, t.s.P = 20;
+      t.s.ZX1_s = choice;
+      t.rt.SetDrawWidth(2);
+      t.ResetLog();
+      EXPECT_NO_THROW(DrawPolygon(t.s)) << count << " " << choice;
+      EXPECT_TRUE(t.LogLines().empty()) << count << " " << choice;
+      EXPECT_EQ(t.rt.GetDrawWidth(), 2) << count << " " << choice;
+      EXPECT_TRUE(t.s.ZX1_s.empty()) << count << " " << choice;
+      EXPECT_EQ(t.s.KAKU, count) << count << " " << choice;
+    }
+    // Nor does either labelling loop on its own.
+    Started<> t;
+    SetPolygon(t.s, full);
+    t.s.t0006 = count, t.s.B = 20;
+    t.s.ZX1_s = "A";
+    t.ResetLog();
+    EXPECT_NO_THROW(LabelPolygonVerticesWithLetters(t.s)) << count;
+    EXPECT_NO_THROW(LabelPolygonVerticesFromList(t.s)) << count;
+    EXPECT_TRUE(t.LogLines().empty()) << count;
   }
+
   // Ten vertices are the most, the last label wrapping round to vertices 1 and 2.
   Started<> ten;
   std::vector<Vertex> v;

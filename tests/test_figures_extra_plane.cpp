@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,88 @@ TEST(DecimalScaleLabels, WithoutAGridEveryLabelReads0) {
   s.DrawCoordinateGrid_R1B = 0, s.RTASKAI2 = 0, s.NAKA = 20, s.NAGASA = 26, s.HH = 300, s.GX1 = 300;
   DrawDecimalScaleLabels(t.s);
   EXPECT_EQ(TextsOf(Texts(t.LogLines())), (std::vector<std::string>{"0", "0", "0", "0"}));
+}
+
+// A plane with no grid drawn: the origin at (300, 300), both scales `scale`, the x indices and
+// the y indices each from `least` to `greatest`.
+void SetScales(SharedState& s, float scale, float least, float greatest) {
+  s.TBSI = least, s.JYOUK = greatest, s.TBSIYAKY = least, s.t000C = greatest;
+  s.DrawCoordinateGrid_R1B = scale, s.RTASKAI2 = scale, s.NAKA = 20, s.NAGASA = 26, s.HH = 300, s.GX1 = 300;
+}
+
+// The labels as a reader sees them: a text followed by the "." drawn apart has its point before
+// its last digit.
+std::vector<std::string> Readings(const std::vector<Glyphs>& texts) {
+  std::vector<std::string> out;
+  for (const Glyphs& g : texts) {
+    if (g.text == "." && !out.empty()) {
+      out.back().insert(out.back().size() - 1, ".");
+    } else {
+      out.push_back(g.text);
+    }
+  }
+  return out;
+}
+
+// The value of `hundredths` hundredths cut to tenths towards 0, worked out in whole numbers, as
+// the label should read it: -0.05 is "-0", 0.79 is "0.7".
+std::string CutToTenths(long hundredths) {
+  const long tenths = std::labs(hundredths) / 10;
+  std::string text = (hundredths < 0 ? "-" : "") + std::to_string(tenths / 10);
+  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  return text;
+}
+
+// A scale of one or two decimals times a whole index lands a hair below a whole number of tenths
+// in single precision (0.02 times 10 is 0.19999999): the label still reads its true value.
+TEST(DecimalScaleLabels, EveryLabelReadsItsTrueValueCutToTenths) {
+  std::vector<long> scales;  // in hundredths
+  for (long h = 1; h <= 9; ++h) scales.push_back(h);
+  for (long h = 10; h <= 90; h += 10) scales.push_back(h);
+  for (long h : {130, 210, 21, 33, 65, 25}) scales.push_back(h);
+  for (long h : scales) {
+    Started<> t;
+    SetScales(t.s, static_cast<float>(h) / 100.0f, -100, 100);
+    DrawDecimalScaleLabels(t.s);
+    std::vector<std::string> expected;
+    for (int axis = 0; axis < 2; ++axis)
+      for (long k = -100; k <= 100; k += 5)
+        if (k != 0) expected.push_back(CutToTenths(k * h));
+    EXPECT_EQ(Readings(Texts(t.LogLines())), expected) << "scale " << h << " hundredths";
+  }
+}
+
+// One index on both axes: the parts of its value are left behind, worked out also where no
+// label is drawn.
+TEST(DecimalScaleLabels, TheWholePartAndTenthsDigitLeftBehind) {
+  struct Case {
+    const char* what;
+    float scale, index;
+    float whole, digit;  // HHP, HH1
+    const char *wholeText, *digitText;  // P1_s, P2_s
+  } cases[] = {
+      {"0.02 times 10 is 0.2", 0.02f, 10, 0, 2, "0", "2"},
+      {"0.01 times 80 is 0.8", 0.01f, 80, 0, 8, "0", "8"},
+      {"0.01 times 100 is 1", 0.01f, 100, 1, 0, "1", "0"},
+      {"2.1 times 100 is 210", 2.1f, 100, 210, 0, "210", "0"},
+      {"2.1 times -100 is -210", 2.1f, -100, 210, 0, "-210", "0"},
+      {"1.25 is cut to 1.2", 0.25f, 5, 1, 2, "1", "2"},
+      {"0.79 is cut to 0.7", 0.01f, 79, 0, 7, "0", "7"},
+      {"0.999 is cut to 0.9", 0.001f, 999, 0, 9, "0", "9"},
+      {"0.99999 is cut to 0.9", 0.00001f, 99999, 0, 9, "0", "9"},
+      {"-0.05 is -0", 0.01f, -5, 0, 0, "-0", "0"},
+      {"-0.8 is -0.8", 0.01f, -80, 0, 8, "-0", "8"},
+      {"an index that is no multiple of 5: 2.31", 0.33f, 7, 2, 3, "2", "3"},
+  };
+  for (const auto& c : cases) {
+    Started<> t;
+    SetScales(t.s, c.scale, c.index, c.index);
+    DrawDecimalScaleLabels(t.s);
+    EXPECT_EQ(t.s.HHP, c.whole) << c.what;
+    EXPECT_EQ(t.s.HH1, c.digit) << c.what;
+    EXPECT_EQ(t.s.P1_s, c.wholeText) << c.what;
+    EXPECT_EQ(t.s.P2_s, c.digitText) << c.what;
+  }
 }
 
 // ---------------------------------------------------------------- labelled point

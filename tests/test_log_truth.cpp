@@ -132,7 +132,7 @@ TEST(LogTruthFootprints, HoldEveryPixelAShapePaints) {
       pf::Canvas c;
       c.CaptureLog(true);
       for (size_t k = 0; k < count; ++k) shapes[first + k].second(c, (k % cols) * kTileW, (k / cols) * kTileH);
-      const Pixels p = Render(c, scale);
+      const plain::Image p = plain::Redraw(c, scale);
       const truth::Page page(LogLinesOf(c.CapturedLog()), scale);
       ASSERT_EQ(page.Ops().size(), count);
       std::vector<int> ink(count), outside(count);
@@ -197,7 +197,7 @@ TEST(LogTruthCheck, ATrueScreenPassesAtEveryPointItCompares) {
   for (double scale : {1.0, 1.37}) {
     EXPECT_EQ(truth::CheckScreen(log, c, scale), "") << scale;
     const truth::Page page(log, scale);
-    page.Check(Render(c, scale));
+    page.Check(plain::Redraw(c, scale));
     EXPECT_GT(page.Compared(), 60000u) << "most of the page is looked at";
     const truth::Op* box = page.LastToTouch(500, 280);
     ASSERT_NE(box, nullptr);
@@ -226,31 +226,31 @@ TEST(LogTruthCheck, FindsAScreenThatDoesNotShowItsLog) {
     const char* fault;
     std::function<void(pf::Canvas&)> screen;
     const char* fill;       // the log line of the fill that does not show
-    uint32_t expected, actual;  // at one of its points
+    int expected, actual;  // palette colours at one of its points
   } cases[] = {
       {"the background lost: a black page",
        [](pf::Canvas& c) { c.Clear(); DrawPage(c, false); },
-       "fill 0 0 1760 1300 c=15 f=15 w=3", 0xFFFFFF, 0x000000},
+       "fill 0 0 1760 1300 c=15 f=15 w=3", 15, 0},
       {"the background lost where the last page lay", [](pf::Canvas& c) { DrawPage(c, false); },
-       "fill 0 0 1760 1300 c=15 f=15 w=3", 0xFFFFFF, 0xD20000},
+       "fill 0 0 1760 1300 c=15 f=15 w=3", 15, 3},
       {"the answer box lost", [](pf::Canvas& c) { DrawPage(c, true, false); },
-       "fill 300.5 200 520 300.5 c=5 f=13 w=3", 0xFFE600, 0xFFFFFF},
+       "fill 300.5 200 520 300.5 c=5 f=13 w=3", 13, 15},
       {"the bar drawn under the box it lies on", [](pf::Canvas& c) { DrawPage(c, true, true, true); },
-       "fill 96 657 400 693 c=13 f=4 w=3", 0x004600, 0x78C8FF},
+       "fill 96 657 400 693 c=13 f=4 w=3", 4, 11},
   };
   for (const Case& k : cases) {
     pf::Canvas faulty;
     k.screen(faulty);
     for (double scale : {1.0, 1.37}) {
       const truth::Page page(log, scale);
-      const std::vector<truth::Mismatch> found = page.Check(Render(faulty, scale));
+      const std::vector<truth::Mismatch> found = page.Check(plain::Redraw(faulty, scale));
       ASSERT_FALSE(found.empty()) << k.fault << " at scale " << scale;
       bool named = false;
       for (const truth::Mismatch& m : found) {
         EXPECT_EQ(m.fill->line, k.fill) << k.fault << ": " << truth::Describe(m);
-        named = named || (m.expected == k.expected && m.actual == k.actual);
+        named = named || (m.expected == plain::Rgb(k.expected) && m.actual == plain::Rgb(k.actual));
       }
-      EXPECT_TRUE(named) << k.fault << ": no point of the fill shows the colours " << std::hex << k.actual;
+      EXPECT_TRUE(named) << k.fault << ": no point of the fill shows colour " << k.actual;
     }
   }
   // The report names the point, both colours and the fill's line.

@@ -42,8 +42,6 @@ std::string Item6Keys() { return NumberLine(-3, 0) + "xx" + NumberLine(0, -5) + 
 
 // ---- the draw log
 
-const std::string kHintBox = "fill 16 657 496 693 c=13 f=4 w=3";
-
 Replay Orvane1(const std::string& keys, const std::string& time = "12:00:00") { return Waiting("orvane", keys, time); }
 
 // A revealed answer cell as the renderer draws it, the pen width left out (the page's is in force).
@@ -161,7 +159,7 @@ TEST(Unit1Replay, TheNumberLineRefusesEnterAwayFromThePoint) {
   const Replay r = Orvane1(kUnit + std::string("1{enter}{enter}{right}{enter}{right}{right}{enter}"));
   const std::string firstHint = "text 144 666 mx=1 my=1 c=9 font=ゴシック size=16 bold=1 italic=0 \"３\"";
   const std::string secondHint = "text 144 666 mx=1 my=1 c=9 font=ゴシック size=16 bold=1 italic=0 \"５\"";
-  EXPECT_EQ(Count(r.lines, kHintBox), 7u);  // one per key of the first move, then the second move's
+  EXPECT_EQ(Count(r.lines, kArrowHintBox), 7u);  // one per key of the first move, then the second move's
   EXPECT_EQ(Count(r.lines, firstHint), 6u);
   ASSERT_EQ(Count(r.lines, secondHint), 1u);
   EXPECT_GT(Last(r.lines, secondHint), Last(r.lines, firstHint));

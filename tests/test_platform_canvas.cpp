@@ -1,6 +1,7 @@
 // The canvas: the draw log, erasing and redrawing without a trace (on pixels), clipping, the
 // palette, and glyphs in their cells.
 #include <gtest/gtest.h>
+#include <cairo.h>
 
 #include <cmath>
 #include <functional>
@@ -10,17 +11,49 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "tests/harness.h"
-#include "tests/pixels.h"
 
 using pf::J;
 
 namespace {
 
+// A rendered page: pixels as 0xRRGGBB.
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+Pixels Render(const pf::Canvas& c, double scale = 1.0) {
+  Pixels p;
+  p.w = static_cast<int>(std::lround(pf::kAreaWidth * scale));
+  p.h = static_cast<int>(std::lround(pf::kAreaHeight * scale));
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.w, p.h);
+  cairo_t* cr = cairo_create(surf);
+  c.Render(cr, scale);
+  cairo_destroy(cr);
+  cairo_surface_flush(surf);
+  const unsigned char* data = cairo_image_surface_get_data(surf);
+  int stride = cairo_image_surface_get_stride(surf);
+  p.px.resize(static_cast<size_t>(p.w) * p.h);
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x)
+      p.px[static_cast<size_t>(y) * p.w + x] = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+  cairo_surface_destroy(surf);
+  return p;
+}
+
+// A palette colour as a pixel.
+uint32_t Colour(int k) {
+  double r, g, b;
+  pf::PaletteRgb(k, &r, &g, &b);
+  return (static_cast<uint32_t>(std::lround(r * 255)) << 16) | (static_cast<uint32_t>(std::lround(g * 255)) << 8) |
+         static_cast<uint32_t>(std::lround(b * 255));
+}
+
 // How many pixels differ between two renderings.
 int Differences(const Pixels& a, const Pixels& b) {
   int n = 0;
-  for (int y = 0; y < a.h; ++y)
-    for (int x = 0; x < a.w; ++x) n += a.At(x, y) != b.At(x, y);
+  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
   return n;
 }
 
@@ -424,12 +457,33 @@ double Contrast(int a, int b) {
 }
 
 TEST(Palette, ReadsWhereTheLessonsUseIt) {
-  // The prompt bars' text is large and bold: 3 to 1 reads there, as it does for figures.
-  struct Pair { int text, ground; double least; } pairs[] = {
-      {9, 4, 3}, {9, 12, 3}, {5, 13, 4.5}, {13, 10, 4.5}, {15, 10, 4.5}, {11, 12, 3}, {15, 12, 4.5},
-      {13, 0, 4.5},  // the error screen's message on the cleared window
+  // Every pair of text and ground that the lessons show, with the contrast it must keep: small text
+  // wants 4.5 to 1; a few pairs of the figures' own colours read less and must not read worse.
+  // Black or blue on the plum thermometer panel, where Tamrel's entry field overlaps it, is left
+  // out: the next-step bar's plum must be dark for its text, and black on it never read.
+  struct Pair { int text, ground; double least; const char* where; } pairs[] = {
+      {9, 4, 4.5, "the key-wait bar"},
+      {9, 12, 4.5, "the next-step bar"},
+      {11, 12, 4.5, "the next-step bar's typed number"},
+      {15, 12, 4.5, "the next-step bar"},
+      {13, 10, 4.5, "the main menu"},
+      {15, 10, 4.5, "the main menu"},
+      {13, 4, 4.5, "Lirrow's green cells"},
+      {13, 8, 4.5, "grey cells"},
+      {15, 8, 4.5, "grey cells"},
+      {15, 6, 4.5, "teal cells"},
+      {0, 11, 4.5, "light blue cells"},
+      {5, 11, 4.5, "light blue cells"},
+      {0, 13, 4.5, "yellow cells"},
+      {5, 13, 4.5, "yellow cells"},
+      {3, 13, 4.4, "red on yellow cells"},
+      {13, 3, 4.4, "yellow on red cells"},
+      {13, 6, 3.6, "yellow on teal cells"},
+      {13, 0, 4.5, "the error screen's message on the cleared window"},
   };
-  for (const auto& p : pairs) EXPECT_GE(Contrast(p.text, p.ground), p.least) << p.text << " on " << p.ground;
+  for (const auto& p : pairs)
+    EXPECT_GE(Contrast(p.text, p.ground), p.least) << p.text << " on " << p.ground << ": " << p.where;
+  // Texts, points and arcs on the page.
   for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) EXPECT_GE(Contrast(k, 15), 3.0) << k << " on the page";
   double r, g, b;
   pf::PaletteRgb(13, &r, &g, &b);

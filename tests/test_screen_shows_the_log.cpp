@@ -39,20 +39,18 @@ class Sitting {
     }
     std::string failures;
     for (View& v : views_) {
-      RenderInto(screen, v.scale, &v.screen);
-      const std::string report = v.page.Report(v.page.Check(v.screen));
+      const std::string report = v.page.Report(v.page.Check(plain::Redraw(screen, v.scale)));
       if (!report.empty()) failures += (failures.empty() ? "" : "\n") + report;
     }
     return failures;
   }
 
  private:
-  // The page as the log has it and the screen, at one size of window.
+  // The page as the log has it at one size of window.
   struct View {
     explicit View(double s) : scale(s), page(s) {}
     double scale;
     truth::Page page;
-    Pixels screen;
   };
   View views_[2] = {View(1.0), View(1.37)};
   size_t read_ = 0;
@@ -117,7 +115,7 @@ TEST(ScreenShowsTheLog, PagesErasedWhiteStayWhiteAfterALongWait) {
     ASSERT_EQ(FindProgram(c.program)->run(h.rt).end, RunEnd::kWaiting) << at;
     const std::vector<std::string> log = h.LogLines();
     for (double scale : {1.0, 1.37}) {
-      const Pixels screen = Render(h.rt.canvas(), scale);
+      const plain::Image screen = plain::Redraw(h.rt.canvas(), scale);
       auto pixel = [&](float x, float y) {
         return screen.At(static_cast<int>(x * scale), static_cast<int>(y * scale));
       };

@@ -11,7 +11,6 @@ namespace {
 using namespace replay;
 
 const std::string kUnit = "3{enter}";
-const std::string kPromptBox = "fill 16 657 496 693 c=13 f=4 w=3";
 const std::string kMovablePoint = "circle 640 240 20 c=9 fill=1";
 const std::string kValueBand = "fill 20 150 1260 320 c=15 f=15";   // the value displays, both lines
 const std::string kHalfLoopBand = "fill 580 150 1260 320 c=15 f=15";  // the half line's key loop
@@ -63,7 +62,7 @@ TEST(TamrelUnit3Replay, MenuRefusesThirteenAndZeroReturnsOnTwelveAndTakesFractio
 TEST(TamrelUnit3Replay, ItemOneEnterAtOnceShowsZeroAndNoMark) {
   const Replay r = Unit3("1{enter}{enter}");
   ExpectInOrder(r.lines, {L(kPageErase), T(44, 30, 0, kItem1Heading), L(kHalfLine), L(Disc(3040, 15, 2)),
-                          L(Disc(3040, 15, 2)), L(kMovablePoint), L(kPromptBox), L(kValueBand), L(kHalfLine),
+                          L(Disc(3040, 15, 2)), L(kMovablePoint), L(kArrowHintBox), L(kValueBand), L(kHalfLine),
                           L(Disc(640, 15, 2)), Label(640, "0"), L(Disc(3040, 15, 2)), L(kNextStepBox)});
   // Only the hidden targets, off the page, besides the chosen point.
   for (const std::string& l : LinesStartingWith(r.lines, "circle ")) {
@@ -81,7 +80,7 @@ TEST(TamrelUnit3Replay, ItemOneRecordsATargetAndShowsItFromTheNextAttempt) {
                           L(kNextStepBox)});
   // The next attempt draws its line over the last picture and marks "2" before its first key.
   ExpectInOrder(r.lines, {L(kHalfLine), L(Disc(800, 15, 2)), Label(800, "2"), L(Disc(3040, 15, 2)), L(kMovablePoint),
-                          L(kPromptBox)},
+                          L(kArrowHintBox)},
                 next);
   EXPECT_EQ(FirstAfter(r.lines, kValueBand, next), -1);  // nothing erased before a key
 }
@@ -95,10 +94,11 @@ TEST(TamrelUnit3Replay, ItemOneTypedOneShowsBothTargetsAndReturns) {
 
 TEST(TamrelUnit3Replay, FourteenRightArrowsReachSevenAndTheFifteenthGoesBackToZero) {
   const Replay seven = Unit3("1{enter}" + Repeat("{right}", 14) + "{enter}");
-  ExpectInOrder(seven.lines, {L(Disc(1200, 15, 2)), Label(1200, "7"), L(kNextStepBox)}, Last(seven.lines, kPromptBox));
+  ExpectInOrder(seven.lines, {L(Disc(1200, 15, 2)), Label(1200, "7"), L(kNextStepBox)},
+                Last(seven.lines, kArrowHintBox));
   const Replay zero = Unit3("1{enter}" + Repeat("{right}", 15) + "{enter}");
-  const auto prompts = Indices(zero.lines, kPromptBox);
-  ExpectInOrder(zero.lines, {L(kHalfLoopBand), L(kMovablePoint), L(kPromptBox), L(kValueBand), L(Disc(640, 15, 2)),
+  const auto prompts = Indices(zero.lines, kArrowHintBox);
+  ExpectInOrder(zero.lines, {L(kHalfLoopBand), L(kMovablePoint), L(kArrowHintBox), L(kValueBand), L(Disc(640, 15, 2)),
                              Label(640, "0")},
                 prompts[prompts.size() - 2]);
   EXPECT_EQ(Count(zero.lines, "circle 1240 "), 0u);
@@ -106,14 +106,14 @@ TEST(TamrelUnit3Replay, FourteenRightArrowsReachSevenAndTheFifteenthGoesBackToZe
 
 TEST(TamrelUnit3Replay, ALeftArrowAtZeroOnTheHalfLineKeepsZeroAndStillErasesTheBand) {
   const Replay r = Unit3("1{enter}{left}");
-  ExpectInOrder(r.lines, {L(kPromptBox), L(kHalfLoopBand), L("line 640 230 640 250 c=0 w=2"), L(kHalfLine),
-                          L(kMovablePoint), L(kPromptBox)});
-  EXPECT_EQ(Count(r.lines, kPromptBox), 2u);
+  ExpectInOrder(r.lines, {L(kArrowHintBox), L(kHalfLoopBand), L("line 640 230 640 250 c=0 w=2"), L(kHalfLine),
+                          L(kMovablePoint), L(kArrowHintBox)});
+  EXPECT_EQ(Count(r.lines, kArrowHintBox), 2u);
 }
 
 TEST(TamrelUnit3Replay, ASpaceDrawsTheMarksAgainAndAsksAgainWithoutErasing) {
   const Replay r = Unit3("1{enter} ");
-  EXPECT_EQ(Count(r.lines, kPromptBox), 2u);
+  EXPECT_EQ(Count(r.lines, kArrowHintBox), 2u);
   EXPECT_EQ(Count(r.lines, kHalfLoopBand), 0u);
   EXPECT_EQ(Count(r.lines, kMovablePoint), 2u);
   EXPECT_EQ(Count(r.lines, Disc(3040, 15, 2)), 4u);
@@ -123,9 +123,9 @@ TEST(TamrelUnit3Replay, ItemTwoTakesMinusTwoLeftOfTheHalfLineThenShowsItOnTheSig
   const Replay r = Unit3("2{enter}" + Repeat("{left}", 4) + "{enter}x");
   // 2 and 3.5 are known from the start; the point leaves the drawn half line.
   ExpectInOrder(r.lines, {L(kPageErase), T(44, 30, 0, kItem2Heading), L(kHalfLine), L(Disc(800, 15, 2)),
-                          Label(800, "2"), L(Disc(920, 15, 2)), Label(920, "3.5"), L(kMovablePoint), L(kPromptBox),
+                          Label(800, "2"), L(Disc(920, 15, 2)), Label(920, "3.5"), L(kMovablePoint), L(kArrowHintBox),
                           L(kValueBand)});
-  const int chosen = Indices(r.lines, kPromptBox)[4];  // the fifth key is Enter
+  const int chosen = Indices(r.lines, kArrowHintBox)[4];  // the fifth key is Enter
   ExpectInOrder(r.lines,
                 {L(kValueBand), L(kHalfLine), L(Disc(480, 15, 2)), Label(480, "-2"), L(kKeyWaitBox),
                  // the band goes, the signed line takes its place with the same point, -2 recorded
@@ -134,7 +134,7 @@ TEST(TamrelUnit3Replay, ItemTwoTakesMinusTwoLeftOfTheHalfLineThenShowsItOnTheSig
                  Label(480, "-2"), L(Disc(3040, 15, 5)),
                  // the next attempt starts with the negative targets hidden again
                  L(kSignedLine), L(Disc(800, 15, 5)), L(Disc(920, 15, 5)), L(Disc(3040, 15, 5)), L(Disc(3040, 15, 5)),
-                 L("circle 640 240 20 c=9 fill=1 w=5"), L(kPromptBox)},
+                 L("circle 640 240 20 c=9 fill=1 w=5"), L(kArrowHintBox)},
                 chosen);
   EXPECT_EQ(FirstAfter(r.lines, Disc(480, 15, 5), Last(r.lines, kSignedLine)), -1);
 }
@@ -160,7 +160,7 @@ TEST(TamrelUnit3Replay, ItemOneShowsNoMarkInItsFirstAttemptEvenAfterItemTwo) {
   const Replay r = Unit3("2{enter}{enter}x{enter}1{enter}1{enter}");
   const int item1 = Last(r.lines, kPageErase);
   ASSERT_NE(Find(r.lines, T(44, 30, 0, kItem1Heading), item1), -1);
-  const int prompt = FirstAfter(r.lines, kPromptBox, item1);
+  const int prompt = FirstAfter(r.lines, kArrowHintBox, item1);
   for (int i = item1; i < prompt; ++i) {
     if (r.lines[i].rfind("circle ", 0) == 0 && r.lines[i].find(" 15 c=5") != std::string::npos) {
       EXPECT_EQ(r.lines[i].rfind("circle 3040 ", 0), 0u) << r.lines[i];
@@ -172,7 +172,7 @@ TEST(TamrelUnit3Replay, ItemOneShowsNoMarkInItsFirstAttemptEvenAfterItemTwo) {
 // erase must reach the previous value's glyph tops, 90 above the line.
 TEST(TamrelUnit3Replay, EnterAtOnceInALaterAttemptErasesThePreviousValueWhole) {
   const Replay r = Unit3("1{enter}" + Repeat("{right}", 10) + "{enter}2{enter}{enter}");
-  const int second = Last(r.lines, kPromptBox);
+  const int second = Last(r.lines, kArrowHintBox);
   ExpectInOrder(r.lines, {L(kValueBand), L(kHalfLine), L(Disc(640, 15, 2)), Label(640, "0")}, second);
   EXPECT_EQ(Count(r.lines, "fill 20 160 "), 0u);
 }
@@ -180,6 +180,6 @@ TEST(TamrelUnit3Replay, EnterAtOnceInALaterAttemptErasesThePreviousValueWhole) {
 // At the next-step prompt a fraction with a zero denominator counts as 0: another attempt.
 TEST(TamrelUnit3Replay, AZeroDenominatorAtTheNextStepPromptStartsAnotherAttempt) {
   const Replay r = Unit3("1{enter}{enter}5/0{enter}");
-  EXPECT_EQ(Count(r.lines, kPromptBox), 2u);
-  EXPECT_GT(Last(r.lines, kPromptBox), Last(r.lines, kNextStepBox));
+  EXPECT_EQ(Count(r.lines, kArrowHintBox), 2u);
+  EXPECT_GT(Last(r.lines, kArrowHintBox), Last(r.lines, kNextStepBox));
 }

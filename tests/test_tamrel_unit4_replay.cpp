@@ -10,7 +10,7 @@ namespace {
 using namespace replay;
 
 // The unit's menu line "P26 基本の問題 ①1,2,3,4　②終了" begins with a full-width "Ｐ" at x 16.
-const std::string kUnit4Line = "text 16 666 mx=1 my=1 c=0 font=ゴシック size=16 bold=1 italic=0 \"Ｐ\"";
+const std::string kUnit4Line = kItemLineStart + "\"Ｐ\"";
 const std::string kWindowErase = "fill 0 0 1760 1800 c=15 f=15";
 
 Replay Unit4(const std::string& keys, const std::string& entry = "4{enter}") { return Waiting("tamrel", entry + keys); }

@@ -26,7 +26,8 @@ void DrawAngleMarks(SharedState& s);
 // ---- polygon
 // The closed polygon of t0006 vertices R1A_a(1, i), R1A_a(2, i) in colour X13 with pen NAGASA;
 // ZX1_s "1" labels vertex i with X_sa(i), any other text with consecutive characters from its
-// first one, P out from the vertex in YMOTO. The pen comes back as it was and ZX1_s empty.
+// first one, P out from the vertex in YMOTO. The pen comes back as it was and ZX1_s empty. A
+// count beyond the ten vertices R1A_a holds draws nothing, here and in the labelling loops.
 void DrawPolygon(SharedState& s);
 // Its two labelling loops (distance B): each label on the bisector from the ray towards vertex
 // i+2 counter-clockwise to the ray towards vertex i+1.

@@ -1,6 +1,7 @@
 // On a coordinate plane just drawn: the values of the heavy lines to one decimal, and a point
 // marked by a dot with its label.
 #include <cmath>
+#include <limits>
 
 #include "figures/colour.h"
 #include "figures/extra/extra.h"
@@ -18,12 +19,23 @@ std::string CleanNumber(SharedState& s, float v) {
   return s.A_s;
 }
 
+// The tenths in the magnitude of v, cut off, not rounded: 1.25 holds 12. A whole number of
+// tenths that single precision lands a hair below (0.02 times 10 gives 0.19999999) keeps that
+// tenth; only such float error is forgiven, so a true 0.79 still holds 7. The scale, its product
+// with the index and ten times that each round once, by at most half a unit in the last place.
+float TenthsCut(float v) {
+  const float tenths = 10.0f * std::fabs(v);
+  const float nearest = std::nearbyint(tenths);
+  const float floatError = 3.0f * (std::numeric_limits<float>::epsilon() / 2.0f) * nearest;
+  return std::fabs(tenths - nearest) <= floatError ? nearest : pf::Int(tenths);
+}
+
 // The value v = k times the scale as its whole part P1_s (signed) and its tenths digit P2_s, cut
 // off, not rounded.
 void SplitValue(SharedState& s, float v) {
-  const float size = std::fabs(v);
-  s.HHP = pf::Int(size);
-  s.HH1 = pf::Int(10.0f * size - 10.0f * s.HHP);
+  const float tenths = TenthsCut(v);
+  s.HHP = pf::Int(tenths / 10.0f);
+  s.HH1 = std::fmod(tenths, 10.0f);
   s.P1_s = CleanNumber(s, s.HHP);
   if (v < 0.0f) s.P1_s = "-" + s.P1_s;
   s.P2_s = CleanNumber(s, s.HH1);

@@ -6,6 +6,11 @@
 
 namespace {
 
+// The vertex table R1A_a holds ten vertices. A polygon said to have more cannot be drawn true: a
+// ten-sided one in its place would close with an edge from vertex 10 to vertex 1 that the figure
+// has not got, and letter its last vertices by the wrong neighbours, so none of it is drawn.
+bool VerticesInTable(const SharedState& s) { return s.t0006 <= static_cast<float>(s.R1A_a.Bound2()); }
+
 // The vertex after `i` in the list of t0006, wrapped round once.
 float Wrapped(const SharedState& s, float i) { return i > s.t0006 ? i - s.t0006 : i; }
 
@@ -39,11 +44,13 @@ std::string CharacterOfCode(float code) {
 void DrawPolygon(SharedState& s) {
   const float pen = s.rt->GetDrawWidth();
   s.KAKU = s.t0006;
-  CountedLoop(s.XI0, 1, s.KAKU, [&](float i) {
-    s.GGX = i == s.t0006 ? 1.0f : i + 1.0f;
-    s.rt->SetDrawWidth(s.NAGASA);
-    s.rt->Line(s.R1A_a(1, i), s.R1A_a(2, i), s.R1A_a(1, s.GGX), s.R1A_a(2, s.GGX), FigureColour(s.X13));
-  });
+  if (VerticesInTable(s)) {
+    CountedLoop(s.XI0, 1, s.KAKU, [&](float i) {
+      s.GGX = i == s.t0006 ? 1.0f : i + 1.0f;
+      s.rt->SetDrawWidth(s.NAGASA);
+      s.rt->Line(s.R1A_a(1, i), s.R1A_a(2, i), s.R1A_a(1, s.GGX), s.R1A_a(2, s.GGX), FigureColour(s.X13));
+    });
+  }
   s.B = s.P;
   if (s.ZX1_s == "1") {
     LabelPolygonVerticesFromList(s);
@@ -55,6 +62,7 @@ void DrawPolygon(SharedState& s) {
 }
 
 void LabelPolygonVerticesWithLetters(SharedState& s) {
+  if (!VerticesInTable(s)) return;
   const unsigned char first = static_cast<unsigned char>(s.ZX1_s.empty() ? 0 : s.ZX1_s[0]);
   s.TA3 = first;
   if (pf::IsLeadByte(first) && s.ZX1_s.size() > 1)
@@ -64,6 +72,7 @@ void LabelPolygonVerticesWithLetters(SharedState& s) {
 }
 
 void LabelPolygonVerticesFromList(SharedState& s) {
+  if (!VerticesInTable(s)) return;
   s.t000A = s.t0006;
   CountedLoop(s.KJ1, 1, s.t000A, [&](float i) { LabelVertex(s, i, s.X_sa(i)); });
 }
