@@ -301,7 +301,9 @@ std::string Describe(const Mismatch& m) {
   return out.str();
 }
 
-Page::Page(double scale) : scale_(scale), pad_(static_cast<float>(2 / scale)), cells_(kCols * kRows) {}
+Page::Page(double scale) : scale_(scale), pad_(static_cast<float>(2 / scale)), cells_(kCols * kRows) {
+  for (int k = 0; k < 16; ++k) palette_[k] = plain::Rgb(k);
+}
 
 Page::Page(const std::vector<std::string>& log, double scale) : Page(scale) {
   for (const std::string& line : log) Add(line);
@@ -432,7 +434,7 @@ void Page::CheckPoint(const plain::Image& screen, float x, float y, std::vector<
   const Op* op = LastToTouch(cx, cy);
   if (!op || !Inside(*op, cx, cy)) return;
   ++compared_;
-  const uint32_t expected = plain::Rgb(op->fillColour), actual = screen.At(px, py);
+  const uint32_t expected = palette_[op->fillColour & 15], actual = screen.At(px, py);
   if (expected != actual) out->push_back({cx, cy, px, py, expected, actual, op});
 }
 

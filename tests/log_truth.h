@@ -88,6 +88,7 @@ class Page {
   std::vector<std::vector<uint32_t>> cells_;
   std::vector<uint32_t> held_;
   mutable size_t compared_ = 0;
+  uint32_t palette_[16];  // each colour as a pixel, looked up once
 };
 
 // Checks the screen of `canvas` against `log` at `scale`: a failure text that names up to a few

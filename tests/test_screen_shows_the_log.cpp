@@ -1,11 +1,12 @@
 // The screen a pupil gets shows what the draw log says: long random key scripts through every
-// program, each screen where the pupil stands checked against its log at two sizes of window;
-// and the pages that once came out black, at points that the log has white.
+// program and every item walked, each screen where the pupil stands checked against its log at
+// two sizes of window; and the pages that once came out black, at points that the log has white.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "platform/fonts.h"
+#include "tests/every_item.h"
 #include "tests/harness.h"
 #include "tests/log_truth.h"
 #include "tests/replay_moments.h"
@@ -82,6 +83,28 @@ TEST(ScreenShowsTheLog, WhereverAPupilStandsInLongRandomKeyScripts) {
       const std::string keys = RandomKeys(seed * 104729u + program->name[0], kKeys);
       ASSERT_NO_FATAL_FAILURE(TypeThrough(program->name, keys, kStepCap, time, context, look));
     }
+  }
+}
+
+// Every item as a pupil walks it from start-up, idling at random at its waits: the pages that
+// random keys seldom reach (figures, dotted arcs, sectors, the formulas' serif letters), looked at
+// now and then and where each walk ends.
+TEST(ScreenShowsTheLog, OnThePagesOfEveryItem) {
+  pf::LoadFonts();
+  std::mt19937 rng(1901);
+  Sitting sitting;
+  for (const every_item::Item& item : every_item::AllItems()) {
+    every_item::WalkOptions walk;
+    walk.keepLog = true;
+    walk.start = [&](pf::Runtime&) { sitting.Restart(); };
+    walk.idle = [&](const every_item::Stop&) {
+      return rng() % 6 == 0 ? 100 + static_cast<int>(rng() % 300) : static_cast<int>(rng() % 3);
+    };
+    walk.hook = [&](pf::Runtime& rt, const every_item::Stop& stop) {
+      if (stop.key != stop.keys && rng() % 12) return;
+      EXPECT_EQ(sitting.Look(rt.canvas()), "") << item.what << ", key " << stop.key;
+    };
+    every_item::WalkItem(item, walk);
   }
 }
 
