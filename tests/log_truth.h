@@ -68,7 +68,7 @@ class Page {
   std::vector<Mismatch> Check(const plain::Image& screen, float grid = 4) const;
   // How many points the last Check compared.
   size_t Compared() const { return compared_; }
-  // The mismatches of the last Check as a failure text: up to a few of them, one a fill.
+  // The mismatches of the last Check as a failure text: one for each of the first few fills.
   std::string Report(const std::vector<Mismatch>& found) const;
 
   const std::vector<Op>& Ops() const { return ops_; }

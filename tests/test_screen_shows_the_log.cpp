@@ -155,9 +155,10 @@ TEST(ScreenShowsTheLog, PagesErasedWhiteStayWhiteAfterALongWait) {
       ASSERT_GT(from, replay::Last(log, replay::kKeyWaitBox)) << at << ": the item menu stands after the item";
       int glyphs = 0, ink = 0;
       for (size_t i = from; i < log.size(); ++i) {
-        float x, y;
-        if (std::sscanf(log[i].c_str(), "text %f %f mx=1 my=1 c=0 ", &x, &y) != 2 || y != 666) continue;
+        const truth::Op glyph = truth::ReadLine(log[i]);
+        if (glyph.kind != truth::Op::kText || glyph.y1 != 666 || glyph.colour != 0) continue;
         ++glyphs;
+        const float x = glyph.x1, y = glyph.y1;
         int white = 0, cell = 0;
         for (float yy = y; yy < y + 16; yy += 1 / static_cast<float>(scale))
           for (float xx = x; xx < x + 16; xx += 1 / static_cast<float>(scale)) {
