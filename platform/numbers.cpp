@@ -41,9 +41,13 @@ std::string Str(float x) {
   if (std::isnan(x)) return " NaN";
   const char* sign = x < 0 ? "-" : " ";
   if (std::isinf(x)) return std::string(sign) + "Inf";
-  // The nearest value of six significant digits: its digits and decimal exponent.
+  // Rounded to six significant digits or to the tenths, whichever is finer, but to seven at most:
+  // six hide the rounding noise of single arithmetic on short decimals (5.2 - 4.8 reads .4, not
+  // .3999996), and from 100000 on the tenths take a seventh, which a single still holds, so that
+  // 123456.7 and every whole number below ten million read exactly.
+  const int kept = std::fabs(x) >= 100000.0f ? 7 : 6;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.5e", static_cast<double>(std::fabs(x)));
+  std::snprintf(buf, sizeof buf, "%.*e", kept - 1, static_cast<double>(std::fabs(x)));
   std::string digits;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
@@ -51,7 +55,7 @@ std::string Str(float x) {
   int exp = std::atoi(p + 1);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   std::string t;
-  if (exp >= -5 && exp <= 5) {
+  if (exp >= -7 && exp <= 6) {
     if (exp < 0) {
       t = "." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;  // no zero before the point
     } else {
@@ -63,7 +67,7 @@ std::string Str(float x) {
       }
     }
   } else {
-    // Too small or too large for six digits in plain form: 1.5E-06, 1.23457E+06.
+    // Below one ten-millionth or from ten million on: 1.5E-08, 1.234568E+07.
     t = digits.substr(0, 1);
     if (digits.size() > 1) t += "." + digits.substr(1);
     char e[16];

@@ -94,14 +94,15 @@ void ReduceFraction(SharedState& s) {
 }
 
 void AddFractions(SharedState& s) {
-  // The sign of each term goes onto its numerator.
-  if (s.DS * s.A31 < 0) {
-    s.DS = -std::fabs(s.DS);
-    s.A31 = std::fabs(s.A31);
+  // Each term's sign, that of its value, goes onto its numerator: a negative denominator turns
+  // both signs, so that -1/-2 is 1/2 and the common denominator is positive.
+  if (s.A31 < 0) {
+    s.DS = -s.DS;
+    s.A31 = -s.A31;
   }
-  if (s.YAK1 * s.LB8 < 0) {
-    s.YAK1 = -std::fabs(s.YAK1);
-    s.LB8 = std::fabs(s.LB8);
+  if (s.LB8 < 0) {
+    s.YAK1 = -s.YAK1;
+    s.LB8 = -s.LB8;
   }
   if (s.A31 == 0 || s.LB8 == 0) {
     // A term over zero has no common denominator: keep the numerators, divide by nothing.
@@ -147,8 +148,9 @@ void AddFractions(SharedState& s) {
     s.DS1_s = "-" + s.DS1_s;
   }
   s.AddFractions_secondNum_s = (s.YAK1 < 0 ? "-" : "+") + s.AddFractions_secondNum_s;
-  s.V_s = (s.X4 > 0 ? "" : "-") + Fraction(s.DS4_s, s.YAK_s);
-  s.DBM2_s = s.X4 > 0 ? "+" + s.V_s : s.V_s;
+  // A sum of 0 takes no minus; with its sign written it reads "+", as a reduced 0 does.
+  s.V_s = (s.X4 < 0 ? "-" : "") + Fraction(s.DS4_s, s.YAK_s);
+  s.DBM2_s = s.X4 < 0 ? s.V_s : "+" + s.V_s;
   s.U_s = Fraction(s.DS1_s + s.AddFractions_secondNum_s, s.YAK_s);
   s.E1_s = s.YY_s + s.F_s;
   s.A4_s = Fraction(s.A2_s, s.YAK_s);

@@ -13,6 +13,7 @@ void ReduceFraction(SharedState& s);
 // is 0; both 0 when both are).
 void ComputeGcdLcm(SharedState& s);
 // DS/A31 + YAK1/LB8 over the least common denominator R1B: numerators KJ2, X2, their sum X4,
-// and the texts of the written computation. A zero denominator gives R1B 0 and the numerators
-// as given, without dividing.
+// and the texts of the written computation. Each term's sign goes onto its numerator, its
+// denominator made positive (DS, A31, YAK1, LB8 are left so); no text puts a minus before 0.
+// A zero denominator gives R1B 0 and the numerators as given, without dividing.
 void AddFractions(SharedState& s);

@@ -107,7 +107,7 @@ const Row kRows[] = {
     {"pelliq", "1{enter}3{enter}", "x 2{enter} x 1{enter} x 2{enter} x 1{enter} x 2{enter} x 1{enter}", "pelliq 1.3 example 1 drills"},
     {"pelliq", "1{enter}4{enter}", "x*10", "pelliq 1.4 answers to questions 1 and 2"},
     {"pelliq", "1{enter}5{enter}", "x*6", "pelliq 1.5 answers to question 3"},
-    {"pelliq", "1{enter}6{enter}", "xx 2{enter} xx 1{enter} x*5 2{enter} x*5 1{enter}", "pelliq 1.6 decimal and fraction products (drills)"},
+    {"pelliq", "1{enter}6{enter}", "xx 2{enter} xx 1{enter} x*6 2{enter} x*6 1{enter}", "pelliq 1.6 decimal and fraction products (drills)"},
     {"pelliq", "1{enter}7{enter}", "x*11", "pelliq 1.7 products with -1"},
     {"pelliq", "1{enter}8{enter}", "x*13", "pelliq 1.8 products with 0 and 1"},
     {"pelliq", "2{enter}", "9{enter}", "pelliq 2 laws and powers: aims and item menu"},

@@ -3,6 +3,7 @@
 
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "tests/replay_moments.h"
 #include "tests/test_pelliq_support.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST(PelliqUnit1, WorkedAnswersFollowTheirEqualsSigns) {
 }
 
 TEST(PelliqUnit1, DecimalThenFractionDrillOnOneScreen) {
-  Replay r = RunReplay("pelliq", "1{enter}6{enter}xx1{enter}xxxxx1{enter}");
+  Replay r = RunReplay("pelliq", "1{enter}6{enter}xx1{enter}xxxxxx1{enter}");
   EXPECT_EQ(r.result.end, RunEnd::kWaiting);
   std::string page = AfterLast(r.log, "fill 0 0 1320 2000 c=15 f=15");
   EXPECT_TRUE(Shows(page, 40, 30, 3, "練1 次の計算をしなさい。", 5));
@@ -165,6 +166,46 @@ TEST(PelliqUnit1, DecimalThenFractionDrillOnOneScreen) {
   EXPECT_TRUE(Shows(right, 640, 30, 3, "練2 次の計算をしなさい。", 5));
   EXPECT_TRUE(Shows(right, 640, 490, 3, "③ 約分できれば約分する。", 5));
   EXPECT_NE(right.find(" c=3 w=5"), std::string::npos) << "the cancellation strokes";
+}
+
+TEST(PelliqUnit1, FractionDrillRevealsOneStepPerKeyAndTheResultAloneBeforeTheRules) {
+  // What each key of a pass brings, found by its first log line (the n-th of its kind): 0 keys the
+  // problem, 1 the sign, 2 the one-fraction product, 3 and 4 a pair of strokes each, 5 the result
+  // alone, 6 the three rules and the next-step prompt.
+  struct Mark { int key; const char* prefix; const char* has; int nth; } marks[] = {
+      {0, "text 694 110 ", "", 1},      {1, "text 671 210 ", " c=5 ", 1},  {2, "text ", " 200 mx=4 my=2 c=0 ", 1},
+      {3, "line ", " c=3 w=5", 1},      {4, "line ", " c=3 w=5", 3},       {5, "text 671 310 ", " c=5 ", 1},
+      {6, "text 640 390 ", "", 1},      {6, "text 640 490 ", "", 1},       {6, replay::kNextStepBox.c_str(), "", 1},
+  };
+  for (const char* time : {"12:00:00", "00:00:00", "09:41:17", "23:59:59"}) {
+    for (int keys = 0; keys <= 6; ++keys) {
+      SCOPED_TRACE(std::string(time) + ", keys " + std::to_string(keys));
+      Replay r = RunReplay("pelliq", "1{enter}6{enter}xx1{enter}" + replay::Repeat("x", keys), time);
+      ASSERT_EQ(r.result.end, RunEnd::kWaiting);
+      const int pass = replay::Last(r.lines, "fill 640 30 1960 2030 c=15 f=15");
+      ASSERT_GE(pass, 0);
+      const std::vector<std::string> page(r.lines.begin() + pass, r.lines.end());
+      const std::vector<int> waits = replay::Indices(page, replay::kKeyWaitBox);
+      ASSERT_EQ(waits.size(), static_cast<size_t>(std::min(keys + 1, 6)));
+      for (const Mark& m : marks) {
+        int at = -1;
+        for (int i = 0, seen = 0; i < static_cast<int>(page.size()) && at < 0; ++i)
+          if (page[i].rfind(m.prefix, 0) == 0 && page[i].find(m.has) != std::string::npos && ++seen == m.nth) at = i;
+        SCOPED_TRACE(std::string("the mark of key ") + std::to_string(m.key) + ": " + m.prefix + m.has);
+        if (keys < m.key) {
+          EXPECT_EQ(at, -1) << "shown a key early";
+          continue;
+        }
+        ASSERT_GE(at, 0);
+        if (m.key > 0) {
+          EXPECT_GT(at, waits[m.key - 1]) << "before its key";
+        }
+        if (m.key < static_cast<int>(waits.size())) {
+          EXPECT_LT(at, waits[m.key]) << "after the next wait";
+        }
+      }
+    }
+  }
 }
 
 TEST(PelliqUnit1, ProductsWithMinusOneOneAndZeroAnswerAtTheirLinesEnds) {

@@ -25,18 +25,39 @@ TEST(Val, ReadsTheLeadingNumber) {
 }
 
 TEST(Str, WritesTheShortForm) {
-  volatile float a = 0.29f, b = 0.9f, c = 5.2f, d = 4.8f, three = 3;
+  volatile float three = 3;
   struct Case { float x; const char* s; } cases[] = {
       {0, " 0"},           {-0.0f, " 0"},       {1, " 1"},           {-1, "-1"},
-      {0.5f, " .5"},       {-0.5f, "-.5"},      {a * b, " .261"},    {c - d, " .4"},
+      {0.5f, " .5"},       {-0.5f, "-.5"},      {0.261f, " .261"},   {-2.5f, "-2.5"},
       {1 / three, " .333333"}, {2 / three, " .666667"}, {-2 / three, "-.666667"},
       {100, " 100"},       {12.5f, " 12.5"},    {0.001f, " .001"},   {3.14159265f, " 3.14159"},
-      {123456, " 123456"}, {-999999, "-999999"}, {0.00001f, " .00001"}, {1.5f, " 1.5"},
-      {1234567, " 1.23457E+06"}, {1e6f, " 1E+06"}, {999999.6f, " 1E+06"},
-      {1e-6f, " 1E-06"},   {-2.5e-7f, "-2.5E-07"}, {1e20f, " 1E+20"},
+      {0.00001f, " .00001"}, {1.5f, " 1.5"},    {99999.96f, " 100000"},
+      // Whole numbers below ten million with all their digits, and from 100000 on the tenths.
+      {7, " 7"},           {123456, " 123456"}, {-999999, "-999999"}, {1e6f, " 1000000"},
+      {1234567, " 1234567"}, {-9999999, "-9999999"}, {123456.7f, " 123456.7"}, {999999.6f, " 999999.6"},
+      {-100000.5f, "-100000.5"}, {1234567.5f, " 1234568"},
+      // Plain from one ten-millionth on; beyond, an exponent.
+      {1e-6f, " .000001"}, {-2.5e-7f, "-.00000025"}, {1e-7f, " .0000001"}, {1.5e-8f, " 1.5E-08"},
+      {1e7f, " 1E+07"},    {16777216, " 1.677722E+07"}, {1e20f, " 1E+20"},
   };
   for (const auto& c : cases) EXPECT_EQ(pf::Str(c.x), c.s) << c.x;
-  for (float x : {0.261f, -17.25f, 0.4f, 1000.5f}) EXPECT_EQ(pf::Val(pf::Str(x)), x) << "Val reads Str back";
+  for (float x : {0.261f, -17.25f, 0.4f, 1000.5f, 123456.7f, 1234567.0f, -9999999.0f})
+    EXPECT_EQ(pf::Val(pf::Str(x)), x) << "Val reads Str back";
+}
+
+TEST(Str, ReadsTheDrillsSumsProductsAndDifferencesAsTheirShortDecimals) {
+  // Single-precision results that miss their short decimal in the seventh digit.
+  struct Case { float a; char op; float b; const char* s; } cases[] = {
+      {0.29f, '*', 0.9f, " .261"}, {0.3f, '*', 0.18f, " .054"}, {0.3f, '*', 0.27f, " .081"},
+      {0.1f, '*', 0.8f, " .08"},   {0.3f, '*', 2.9f, " .87"},   {-0.3f, '*', 0.28f, "-.084"},
+      {5.2f, '-', 4.8f, " .4"},    {4.3f, '-', 4.7f, "-.4"},    {0.83f, '-', 1.7f, "-.87"},
+      {1.2f, '-', 0.32f, " .88"},  {0.1f, '-', 0.18f, "-.08"},  {0.09f, '+', 0.72f, " .81"},
+  };
+  for (const auto& c : cases) {
+    volatile float a = c.a, b = c.b;
+    const float x = c.op == '*' ? a * b : c.op == '-' ? a - b : a + b;
+    EXPECT_EQ(pf::Str(x), c.s) << c.a << c.op << c.b;
+  }
 }
 
 TEST(Int, IsFloor) {

@@ -101,6 +101,7 @@ void Pass(PelliqState& s) {
   WaitForKey(s);
   ShowCancelledFractionProduct(s);
   PageText(s, At(s.B1, s.B2 + 100), 5, "=" + s.TITLE_sa(1) + s.X_sa(1));
+  WaitForKey(s);  // the result stands alone before the rules that sum it up
   PageText(s, At(s.A1, s.B2 + 80), 3, "① 符号を決める。");
   PageText(s, At(s.A1, s.B2 + 50), 3, "② 分母どうし，分子どうしをかける。");
   PageText(s, At(s.A1, s.B2 + 50), 3, "③ 約分できれば約分する。");
