@@ -1,5 +1,8 @@
 #include "tests/harness.h"
 
+#include <gtest/gtest.h>
+
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -48,6 +51,20 @@ std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines
   return out;
 }
 
+std::string RandomKeys(unsigned seed, int count) {
+  std::mt19937 rng(seed);
+  static const char* const pool[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "{enter}", "{enter}",
+                                     "{enter}", "-", ".", "/", "{bs}", "{del}", "{left}", "{right}", "a",
+                                     "Q", " ", "+", "{{"};
+  const int poolSize = sizeof pool / sizeof pool[0];
+  std::string keys;
+  for (int i = 0; i < count; ++i) {
+    if (rng() % 1000 == 0) keys += "{close}";
+    keys += pool[rng() % poolSize];
+  }
+  return keys;
+}
+
 std::vector<std::string> ScriptKeys(const std::string& script) {
   std::vector<std::string> keys;
   for (size_t i = 0; i < script.size(); ++i) {
@@ -70,29 +87,53 @@ std::string KeysOf(const std::string& script, size_t count) {
 
 struct CappedBackend : pf::HeadlessBackend {
   long left;
+  size_t keys = 0;
+  const ScreenWatch* watch = nullptr;
   explicit CappedBackend(long maxSteps) : left(maxSteps) {}
   void Service(pf::Runtime& rt, bool waiting) override {
     if (--left < 0) throw StepCapReached{};
+    if (waiting && watch && *watch) (*watch)(rt.canvas(), keys - KeysLeft(), false);
     pf::HeadlessBackend::Service(rt, waiting);
   }
 };
 }  // namespace
 
 RunResult RunCapped(const std::string& program, const std::string& keys, long maxSteps, const std::string& time,
-                    std::string* unusedKeys) {
+                    std::string* unusedKeys, const ScreenWatch& watch) {
   const ProgramInfo* info = FindProgram(program);
   if (!info) throw std::invalid_argument("no program " + program);
   CappedBackend backend(maxSteps);
   std::string error;
   if (!backend.SetScript(keys, &error)) throw std::invalid_argument(error);
+  backend.keys = backend.KeysLeft();
+  backend.watch = &watch;
   pf::Runtime rt(&backend);
   rt.SetTimeOfDay(time);
+  if (watch) rt.canvas().CaptureLog(true);
   try {
     RunResult r = info->run(rt);
+    if (watch) watch(rt.canvas(), backend.keys - backend.KeysLeft(), true);
     if (unusedKeys) *unusedKeys = KeysOf(keys, backend.KeysLeft());
     return r;
   } catch (const StepCapReached&) {
     pf::SetCurrentRuntime(nullptr);
     throw;
+  }
+}
+
+void TypeThrough(const std::string& program, std::string keys, long maxSteps, const std::string& time,
+                 const std::string& context, const SittingWatch& watch) {
+  for (int run = 0; !keys.empty(); ++run) {
+    RunResult r{};
+    std::string rest;
+    ScreenWatch runWatch;
+    if (watch)
+      runWatch = [&](const pf::Canvas& screen, size_t used, bool over) { watch(screen, run, keys, used, over); };
+    ASSERT_NO_THROW(r = RunCapped(program, keys, maxSteps, time, &rest, runWatch)) << context << " run " << run;
+    ASSERT_NE(r.end, RunEnd::kError) << context << ": error " << r.step << "," << r.code;
+    // Closing the window leaves the close in the script; the next run starts after it.
+    if (r.end == RunEnd::kClosed && rest.rfind("{close}", 0) == 0) rest.erase(0, 7);
+    ASSERT_LT(rest.size(), keys.size()) << context << " run " << run;
+    keys = rest;
   }
 }

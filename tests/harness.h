@@ -1,6 +1,7 @@
 #pragma once
 // A small fixture for the suites: a headless runtime with a key script, the draw log captured in
 // memory, and a state started as a program starts it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,25 @@ std::vector<std::string> ScriptKeys(const std::string& script);
 // gives up once the program has been serviced `maxSteps` times (throws StepCapReached): a run
 // that neither ends nor runs out of keys within that many steps is hanging. `unusedKeys`, when
 // given, receives the part of the script that the run did not reach.
+// `watch`, when given, sees the screen as the pupil stands before it, its draw log captured from
+// start-up: each time the program waits for a key (with how many keys of the script it has had),
+// and once more, `over`, when the run is over however it ended.
 struct StepCapReached {};
+using ScreenWatch = std::function<void(const pf::Canvas& screen, size_t keysUsed, bool over)>;
 RunResult RunCapped(const std::string& program, const std::string& keys, long maxSteps,
-                    const std::string& time = "12:00:00", std::string* unusedKeys = nullptr);
+                    const std::string& time = "12:00:00", std::string* unusedKeys = nullptr,
+                    const ScreenWatch& watch = nullptr);
+
+// A long random key script for a program: keys weighted towards what moves through the menus
+// (digits and Enter), with signs, points, slashes, clearing keys, arrows, letters and, rarely,
+// closing the window.
+std::string RandomKeys(unsigned seed, int count);
+
+// Types a key script through a program as a pupil would over several sittings: a run that ends
+// or is closed starts the program again on the keys it did not reach. Fails the test, naming
+// `context`, at a run that hangs (see RunCapped), reaches the error screen or uses no key.
+// `watch` sees each run's screens as RunCapped's watch does, with the run (from 0) and its keys.
+using SittingWatch = std::function<void(const pf::Canvas& screen, int run, const std::string& runKeys,
+                                        size_t keysUsed, bool over)>;
+void TypeThrough(const std::string& program, std::string keys, long maxSteps, const std::string& time,
+                 const std::string& context, const SittingWatch& watch = nullptr);

@@ -19,6 +19,13 @@ void PlainPage::Cleared() {
   ground_ = 0;
 }
 
+uint32_t Rgb(int colour) {
+  double r, g, b;
+  pf::PaletteRgb(colour, &r, &g, &b);
+  return (static_cast<uint32_t>(std::lround(r * 255)) << 16) | (static_cast<uint32_t>(std::lround(g * 255)) << 8) |
+         static_cast<uint32_t>(std::lround(b * 255));
+}
+
 int Width(double scale) { return static_cast<int>(std::lround(pf::kAreaWidth * scale)); }
 int Height(double scale) { return static_cast<int>(std::lround(pf::kAreaHeight * scale)); }
 
@@ -27,10 +34,18 @@ namespace {
 // No palette colour: what the redraw leaves unpainted keeps it.
 constexpr uint32_t kUnpainted = 0x13579B;
 
-// Surfaces of each size not in use.
+// Surfaces of each size not in use, given back to cairo when the program ends (the sanitizer
+// builds count what is still held then as leaked).
+struct SurfacePool {
+  std::map<std::pair<int, int>, std::vector<cairo_surface_t*>> free;
+  ~SurfacePool() {
+    for (auto& [size, surfaces] : free)
+      for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+  }
+};
 std::map<std::pair<int, int>, std::vector<cairo_surface_t*>>& Pool() {
-  static std::map<std::pair<int, int>, std::vector<cairo_surface_t*>> pool;
-  return pool;
+  static SurfacePool pool;
+  return pool.free;
 }
 
 std::shared_ptr<cairo_surface_t> Surface(int w, int h) {

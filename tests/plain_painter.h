@@ -48,6 +48,9 @@ class PlainPage : public pf::CanvasObserver {
   int ground_ = 15;
 };
 
+// A palette colour as a pixel, 0xRRGGBB.
+uint32_t Rgb(int colour);
+
 // The surface size of the whole drawing area at `scale`.
 int Width(double scale);
 int Height(double scale);
