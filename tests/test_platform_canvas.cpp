@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "tests/harness.h"
+#include "tests/plain_painter.h"
 
 using pf::J;
 
@@ -40,14 +41,6 @@ Pixels Render(const pf::Canvas& c, double scale = 1.0) {
       p.px[static_cast<size_t>(y) * p.w + x] = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
   cairo_surface_destroy(surf);
   return p;
-}
-
-// A palette colour as a pixel.
-uint32_t Colour(int k) {
-  double r, g, b;
-  pf::PaletteRgb(k, &r, &g, &b);
-  return (static_cast<uint32_t>(std::lround(r * 255)) << 16) | (static_cast<uint32_t>(std::lround(g * 255)) << 8) |
-         static_cast<uint32_t>(std::lround(b * 255));
 }
 
 // How many pixels differ between two renderings.
@@ -359,7 +352,7 @@ TEST(CanvasErase, APageEraseStillPaintsThePageWhenItIsFirstInTheList) {
       Pixels p = Render(c, scale);
       EXPECT_EQ(p.At(static_cast<int>(200 * scale), static_cast<int>(200 * scale)), 0xFFFFFFu) << border << " " << scale;
       EXPECT_EQ(p.At(static_cast<int>(800 * scale), static_cast<int>(800 * scale)), 0xFFFFFFu) << border << " " << scale;
-      EXPECT_EQ(p.At(static_cast<int>(200 * scale), static_cast<int>(650 * scale)), Colour(4)) << border << " " << scale;
+      EXPECT_EQ(p.At(static_cast<int>(200 * scale), static_cast<int>(650 * scale)), plain::Rgb(4)) << border << " " << scale;
     }
   }
 }
@@ -406,7 +399,7 @@ TEST(CanvasClear, LeavesADarkWindowWhereThePageWasWhite) {
   Pixels cleared = Render(c);
   EXPECT_NE(cleared.At(5, 5), white);
   EXPECT_EQ(cleared.At(200, 200), cleared.At(5, 5)) << "nothing of the page is left";
-  EXPECT_EQ(cleared.At(5, 5), Colour(0));
+  EXPECT_EQ(cleared.At(5, 5), plain::Rgb(0));
 }
 
 TEST(CanvasCircle, AFilledDotTakesThePenWidth) {
