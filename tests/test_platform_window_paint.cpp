@@ -2,12 +2,18 @@
 // and waits, is one whole repaint of the same page, whatever the window's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <random>
 #include <vector>
 
 #include "platform/window_paint.h"
 #include "tests/every_item.h"
+#include "tests/harness.h"
+#include "tests/log_truth.h"
+#include "tests/replay_moments.h"
 
 namespace {
 
@@ -106,6 +112,84 @@ TEST(WindowPaint, TheChangedPartsBuildUpOneWholeRepaintOnEveryPageOfEveryItem) {
     });
     every_item::RunWalk(item, backend);
     if (HasFailure()) return;
+  }
+}
+
+// A pupil at the real window: the program is serviced as the window services it, presenting the
+// changed part every time, idling at a wait for `idle` polls before the key of that index (the
+// window polls about ten times a second while the entry's cursor blinks) and resized before the
+// key `resizeAt`.
+class PupilAtTheWindow : public pf::HeadlessBackend {
+ public:
+  PupilAtTheWindow(Screen& screen, std::map<size_t, int> idle, size_t resizeAt, std::mt19937& rng)
+      : screen_(screen), idle_(std::move(idle)), resizeAt_(resizeAt), rng_(rng) {}
+  void Service(pf::Runtime& rt, bool waiting) override {
+    screen_.Present(rt.canvas(), false);
+    if (!waiting) return HeadlessBackend::Service(rt, false);
+    if (key_ == resizeAt_ && !resized_) {
+      screen_.Resize(rng_);
+      resized_ = true;
+      screen_.Present(rt.canvas(), false);
+    }
+    if (idle_[key_]-- > 0) return HeadlessBackend::Service(rt, false);
+    ++key_;
+    HeadlessBackend::Service(rt, true);
+  }
+
+ private:
+  Screen& screen_;
+  std::map<size_t, int> idle_;
+  size_t resizeAt_;
+  std::mt19937& rng_;
+  size_t key_ = 0;
+  bool resized_ = false;
+};
+
+// What pupils saw in the window: after ten seconds at the main menu the menu panel and the aims
+// page stayed behind the next page; the fraction-division drill's second pass came over the first;
+// after a resize the page was the margins' grey under black text. The log has the white page at
+// these points, and the window must show it there.
+TEST(WindowPaint, PagesErasedWhiteStayWhiteInTheWindow) {
+  using replay::Repeat;
+  struct Case {
+    const char* what;
+    const char* program;
+    std::string keys;
+    std::map<size_t, int> idle;
+    size_t resizeAt;
+    std::vector<pf::Point> ground;
+  } cases[] = {
+      {"ten seconds at the main menu, then unit 2 item 1", "pelliq", "2{enter}1{enter}" + Repeat("x", 14), {{0, 100}},
+       size_t(-1), {{1400, 500}, {700, 860}}},
+      {"the fraction-division drill's second pass", "pelliq", "4{enter}4{enter}" + Repeat("x", 7) + "2{enter}" + Repeat("x", 3),
+       {{4, 30}, {12, 200}}, size_t(-1), {{1400, 500}, {700, 860}}},
+      {"a resize during unit 2 item 3", "pelliq", "2{enter}3{enter}" + Repeat("x", 10), {{6, 150}}, 8,
+       {{1400, 500}, {700, 860}}},
+  };
+  std::mt19937 rng(4);
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.Resize(rng);
+    PupilAtTheWindow backend(screen, c.idle, c.resizeAt, rng);
+    std::string error;
+    ASSERT_TRUE(backend.SetScript(c.keys, &error)) << error;
+    pf::Runtime rt(&backend);
+    rt.SetTimeOfDay("12:00:00");
+    rt.canvas().CaptureLog(true);
+    ASSERT_EQ(FindProgram(c.program)->run(rt).end, RunEnd::kWaiting) << c.what;
+    screen.Present(rt.canvas(), false);
+    const truth::Page page(LogLinesOf(rt.canvas().CapturedLog()), 1);
+    const double scale = std::min(screen.shown.w / 1440.0, screen.shown.h / 900.0);
+    const double offX = std::floor((screen.shown.w - 1440 * scale) / 2), offY = std::floor((screen.shown.h - 900 * scale) / 2);
+    for (const pf::Point& p : c.ground) {
+      const truth::Op* last = page.LastToTouch(p.x, p.y);
+      ASSERT_TRUE(last && last->kind == truth::Op::kFill && last->fillColour == 15 && page.Inside(*last, p.x, p.y))
+          << c.what << ": the log has the white page at " << p.x << ", " << p.y;
+      const int x = static_cast<int>(offX + p.x * scale), y = static_cast<int>(offY + p.y * scale);
+      EXPECT_EQ(screen.shown.Row(y)[x] & 0xFFFFFF, 0xFFFFFFu)
+          << c.what << ": the window at " << p.x << ", " << p.y << " (" << screen.shown.w << " x " << screen.shown.h << ")";
+    }
+    EXPECT_TRUE(screen.Look(rt.canvas())) << c.what;
   }
 }
 
