@@ -1,7 +1,6 @@
 // Tamrel unit 3's number lines and movable point on their own: the two lines' strokes, labels,
 // pens and geometry; the three key loops as a table of key sequences and the x they end on; the
 // value texts of both lines; which choices the value displays record.
-#include <cairo.h>
 
 #include <cmath>
 #include <string>
@@ -10,6 +9,7 @@
 #include "lessons/tamrel/number_order.h"
 #include "platform/canvas.h"
 #include "render/rich_text.h"
+#include "tests/plain_painter.h"
 #include "tests/replay_moments.h"
 
 namespace {
@@ -227,18 +227,10 @@ TEST(TamrelMovablePoint, AValueShownOnAnEarlierAttemptLeavesNoSliver) {
   }
   EXPECT_EQ(h.s.GY5_a(1), 640);
   // Render the page and look where the first attempt's "5" stood above x 1040.
-  const int w = static_cast<int>(pf::kAreaWidth), ht = static_cast<int>(pf::kAreaHeight);
-  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, ht);
-  cairo_t* cr = cairo_create(surf);
-  h.rt.canvas().Render(cr, 1.0);
-  cairo_destroy(cr);
-  cairo_surface_flush(surf);
-  const unsigned char* data = cairo_image_surface_get_data(surf);
-  const int stride = cairo_image_surface_get_stride(surf);
+  const plain::Image page = plain::Redraw(h.rt.canvas(), 1.0);
   int inked = 0;
   for (int y = 140; y < 200; ++y)
     for (int x = 1000; x < 1080; ++x)
-      if ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF) != 0xFFFFFF) ++inked;
-  cairo_surface_destroy(surf);
+      if (page.At(x, y) != 0xFFFFFF) ++inked;
   EXPECT_EQ(inked, 0);
 }
