@@ -3,13 +3,12 @@
 #include <cairo.h>
 
 #include <array>
-#include <map>
-#include <tuple>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "platform/fonts.h"
 #include "platform/text.h"

@@ -113,10 +113,8 @@ class Canvas {
   // Writes the page at 1440 x 900 pixels as PNG; returns false when the file cannot be written.
   bool WritePng(const std::string& path, double scale = 1.0) const;
 
-  // The display list in painting order (dropped operations marked not live) and the colour under
-  // it all.
+  // The display list in painting order, dropped operations marked not live.
   const std::vector<DrawOp>& Operations() const { return ops_; }
-  int Ground() const { return ground_; }
   void Observe(CanvasObserver* observer) { observer_ = observer; }
 
   // Bumped by every change, so a window presents only when something changed.

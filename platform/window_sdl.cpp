@@ -1,10 +1,6 @@
 #include "platform/window_sdl.h"
 
 #include <SDL2/SDL.h>
-#include <cairo.h>
-
-#include <algorithm>
-#include <cmath>
 
 #include "platform/errors.h"
 #include "platform/keys.h"
